@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace zb {
+
+class PrefStore;
+class HttpClient;
+class DeviceClock;
+class Content;
+
+struct EngineOptions {
+    std::filesystem::path dataDir;     // holds prefs.sqlite3 and zorvik.log; empty: no store, no log file
+    std::filesystem::path contentDir;  // authored data; empty: the build's content folder
+    std::string serverUrl;             // web service base address; empty: offline
+    std::uint64_t seed = 0x5eed;
+    bool echoLog = false;
+};
+
+// Steps of one frame, in the order they run.
+enum class FramePhase { Input, Update, Routines, Tweens, Animation, Triggers, LateUpdate, Draw, Count };
+
+// The engine: owns the clock, the random source, the scenes, the routines, input, the log, the store,
+// the web client and the device clock. There is one running engine at a time.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    const EngineOptions& options() const { return options_; }
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+    Input& input() { return input_; }
+    Log& log() { return *log_; }
+    PrefStore& prefs() { return *prefs_; }
+    HttpClient& http() { return *http_; }
+    DeviceClock& clock() { return *clock_; }
+    Content& content() { return *content_; }
+
+    // One fixed simulation step of 1/60 s.
+    void step();
+    void runFrames(int frames);
+    // Steps until the predicate holds or the frame budget is used; true when it held.
+    bool runUntil(const std::function<bool()>& done, int maxFrames);
+
+    // Systems (tweens, animation, physics, drawing) hook into their phase of the frame.
+    using PhaseId = std::uint64_t;
+    PhaseId addPhaseHook(FramePhase phase, std::function<void()> fn);
+    void removePhaseHook(PhaseId id);
+
+    // Flushes the store's log into the database file (scene loads and exit).
+    void checkpoint();
+
+private:
+    void runPhase(FramePhase phase);
+
+    EngineOptions options_;
+    Engine* previous_ = nullptr;
+    Time time_;
+    Random random_;
+    std::unique_ptr<Log> log_;
+    std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<Content> content_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<HttpClient> http_;
+    RoutineScheduler routines_{time_};
+    Input input_;
+    SceneManager scenes_;
+    struct Hook {
+        PhaseId id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    PhaseId nextHook_ = 0;
+};
+
+}  // namespace zb

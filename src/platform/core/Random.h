@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+namespace zb {
+
+// The one seedable random source of the game. Integer draws exclude the upper bound.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0x5eed) { setSeed(seed); }
+    void setSeed(std::uint64_t seed);
+    std::uint64_t seed() const { return seed_; }
+
+    // Uniform in [a, b); a when b <= a would leave nothing to draw from, and (b, a] when b < a.
+    int rangeInt(int a, int b);
+    // Uniform in [a, b], both ends included.
+    float rangeFloat(float a, float b);
+    std::uint64_t next();
+
+    // The running engine's generator, as game code reads it.
+    static int range(int a, int b);
+    static float range(float a, float b);
+
+private:
+    std::uint64_t below(std::uint64_t n);
+    std::uint64_t state_[4] = {};
+    std::uint64_t seed_ = 0;
+};
+
+}  // namespace zb

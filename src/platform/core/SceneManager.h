@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Scene.h"
+
+namespace zb {
+
+class Component;
+class GameObject;
+
+// A scene load in progress: progress rises over a few frames, then the scene is built.
+struct SceneLoad {
+    std::string sceneName;
+    float progress = 0.0f;
+    bool isDone = false;
+    int framesLeft = 0;
+    int framesTotal = 0;
+};
+
+// Scenes are built by registered builders. Loading replaces the active scene; objects marked to
+// survive loads live in a scene of their own that is never unloaded.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+    static constexpr int kLoadFrames = 6;
+
+    SceneManager();
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    void registerScene(const std::string& name, Builder builder);
+    bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+    void loadScene(const std::string& name);
+    // Starts a load that completes kLoadFrames frames later; the returned state is updated each frame.
+    std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+    bool isLoading() const { return pending_ != nullptr; }
+
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return persistent_; }
+    void keepAcrossLoads(GameObject& root);
+
+    // Every live object of the loaded scenes, persistent ones first, in creation order.
+    std::vector<std::shared_ptr<GameObject>> allObjects() const;
+    GameObject* find(const std::string& name) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+
+    // Raised after a scene was built (the store checkpoints here).
+    Event<const std::string&> sceneLoaded;
+
+    // Frame phases, driven by the engine.
+    void advanceLoads();
+    void updateAll();
+    void lateUpdateAll();
+    void endFrame();
+    void unloadAll();
+
+private:
+    void forEachComponent(const std::function<void(Component&)>& fn, bool startFirst);
+
+    std::map<std::string, Builder> builders_;
+    std::unique_ptr<Scene> active_;
+    Scene persistent_{"DontDestroyOnLoad"};
+    std::shared_ptr<SceneLoad> pending_;
+};
+
+}  // namespace zb
+
+#include "platform/core/Component.h"
+
+namespace zb {
+
+template <class T>
+std::vector<T*> SceneManager::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto& o : allObjects()) {
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        for (auto& c : o->components()) {
+            if (c->isDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+template <class T>
+T* SceneManager::findObjectOfType(bool includeInactive) const {
+    auto all = findObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace zb

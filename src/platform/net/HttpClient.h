@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zb {
+
+struct HttpResponse {
+    bool networkError = false;  // no connection, DNS, transport failure or timeout
+    long status = 0;            // HTTP status when a reply arrived
+    std::string body;
+    std::string error;          // what went wrong, for the log
+};
+
+// Form POSTs over libcurl's multi interface. A request starts at once; poll(), called once a frame,
+// completes it and runs its callback on the calling (main) thread. Failures, even immediate ones,
+// are reported from poll(), never from inside post().
+class HttpClient {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    using Callback = std::function<void(const HttpResponse&)>;
+    using RequestId = std::uint64_t;
+
+    struct Options {
+        long connectTimeoutMs = 5000;
+        long totalTimeoutMs = 15000;
+    };
+
+    HttpClient();
+    explicit HttpClient(Options options);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    RequestId postForm(const std::string& url, const Fields& fields, Callback done);
+    void poll();
+    std::size_t pending() const;
+    void cancelAll();  // drops outstanding requests without calling back
+    const Options& options() const { return options_; }
+    void setOptions(Options o) { options_ = o; }
+
+    // "a=1&b=x%20y": fields URL-encoded, in order.
+    static std::string encodeForm(const Fields& fields);
+
+private:
+    struct Request;
+    void finish(Request& r, HttpResponse response);
+
+    Options options_;
+    void* multi_ = nullptr;
+    std::vector<std::unique_ptr<Request>> requests_;
+    RequestId nextId_ = 0;
+};
+
+}  // namespace zb

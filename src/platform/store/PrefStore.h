@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zb {
+
+// The key-value preference store: int, float and string values in an SQLite database
+// prefs(key, type, value). Every set is its own committed transaction in WAL mode, so a crash never
+// loses or tears a committed save. Automatic checkpoints are off during play (they stall a write);
+// the engine checkpoints at scene loads and at exit.
+class PrefStore {
+public:
+    enum class Type { Missing, Int, Float, String };
+
+    // Opens (or creates) the database. A file that is not a readable database is moved aside to
+    // "<file>.corrupt" (numbered when taken) and a fresh store is started; nothing is deleted.
+    explicit PrefStore(const std::filesystem::path& file);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, std::string_view value);
+
+    // A missing key, or one stored with another type, reads as 0, 0.0 or "".
+    int getInt(const std::string& key) const;
+    float getFloat(const std::string& key) const;
+    std::string getString(const std::string& key) const;
+
+    bool hasKey(const std::string& key) const;
+    Type typeOf(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    std::vector<std::string> keys() const;
+
+    // Writes the log into the database file and truncates it.
+    void checkpoint();
+    void setAutoCheckpoint(bool on);
+
+    const std::filesystem::path& file() const { return file_; }
+    // Where a damaged database file was moved at open, if it was.
+    const std::optional<std::filesystem::path>& quarantinedFile() const { return quarantined_; }
+
+    // The store of the running engine.
+    static PrefStore& get();
+
+private:
+    bool open();
+    void close();
+    void exec(const char* sql);
+    sqlite3_stmt* prepare(const char* sql);
+    void upsert(const std::string& key, const char* type, int bindKind, long long i, double f,
+                std::string_view s);
+    sqlite3_stmt* find(const std::string& key) const;
+
+    std::filesystem::path file_;
+    std::optional<std::filesystem::path> quarantined_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+};
+
+}  // namespace zb
