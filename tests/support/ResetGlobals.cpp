@@ -1,0 +1,12 @@
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "support/TestEngine.h"
+
+namespace zbtest {
+
+void resetGlobals() {
+    GameConfig::restoreInitialValues();
+    GameSave::restoreInitialValues();
+}
+
+}  // namespace zbtest
