@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "platform/store/PrefStore.h"
+#include "support/TestEngine.h"
+
+using zb::PrefStore;
+
+TEST(PrefStoreTest, TypedValuesAndMissingKeys) {
+    zbtest::TempDir dir;
+    PrefStore s(dir.path() / "prefs.sqlite3");
+    EXPECT_EQ(s.getInt("none"), 0);
+    EXPECT_EQ(s.getFloat("none"), 0.0f);
+    EXPECT_EQ(s.getString("none"), "");
+    EXPECT_FALSE(s.hasKey("none"));
+
+    s.setInt("i", -42);
+    s.setFloat("f", 0.25f);
+    s.setString("s", std::string("a\0b\xc3\xa9", 5));
+    EXPECT_EQ(s.getInt("i"), -42);
+    EXPECT_EQ(s.getFloat("f"), 0.25f);
+    EXPECT_EQ(s.getString("s"), std::string("a\0b\xc3\xa9", 5));
+    // A key read as another type reads as that type's empty value.
+    EXPECT_EQ(s.getString("i"), "");
+    EXPECT_EQ(s.getInt("s"), 0);
+    s.setString("i", "now text");  // a set replaces value and type
+    EXPECT_EQ(s.typeOf("i"), PrefStore::Type::String);
+    s.deleteKey("i");
+    EXPECT_FALSE(s.hasKey("i"));
+}
+
+TEST(PrefStoreTest, EverySetIsCommittedAndReadableByAnotherConnection) {
+    zbtest::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite3";
+    PrefStore s(file);
+    s.setString("PlayerDataBrakkon", "{\"gold\":5}");
+    // Another reader (any SQLite client) sees the committed value at once, before any checkpoint.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = 'PlayerDataBrakkon'", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "string");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "{\"gold\":5}");
+    sqlite3_finalize(st);
+    std::string mode;
+    sqlite3_exec(
+        db, "PRAGMA journal_mode", [](void* out, int, char** v, char**) {
+            *static_cast<std::string*>(out) = v[0];
+            return 0;
+        },
+        &mode, nullptr);
+    EXPECT_EQ(mode, "wal");
+    sqlite3_close(db);
+}
+
+TEST(PrefStoreTest, CheckpointEmptiesTheLogAndValuesSurviveReopen) {
+    zbtest::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite3";
+    {
+        PrefStore s(file);
+        for (int i = 0; i < 200; ++i) s.setInt("k" + std::to_string(i), i);
+        EXPECT_GT(std::filesystem::file_size(file.string() + "-wal"), 0u);  // no automatic checkpoint in play
+        s.checkpoint();
+        EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u);
+        s.setInt("after", 1);
+    }
+    PrefStore again(file);
+    EXPECT_EQ(again.getInt("k199"), 199);
+    EXPECT_EQ(again.getInt("after"), 1);
+}
+
+TEST(PrefStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
+    zbtest::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite3";
+    for (int round = 0; round < 2; ++round) {
+        std::ofstream(file, std::ios::binary) << "this is not a database, round " << round;
+        PrefStore s(file);
+        ASSERT_TRUE(s.quarantinedFile().has_value());
+        s.setInt("fresh", 1);
+        EXPECT_EQ(s.getInt("fresh"), 1);
+    }
+    // Neither damaged file was lost.
+    std::ifstream first(file.string() + ".corrupt"), second(file.string() + ".corrupt2");
+    std::string a, b;
+    std::getline(first, a);
+    std::getline(second, b);
+    EXPECT_EQ(a, "this is not a database, round 0");
+    EXPECT_EQ(b, "this is not a database, round 1");
+}
