@@ -1,3 +1,4 @@
+#include "data/DatePassHelper.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "support/TestEngine.h"
@@ -7,6 +8,7 @@ namespace zbtest {
 void resetGlobals() {
     GameConfig::restoreInitialValues();
     GameSave::restoreInitialValues();
+    DatePassHelper::ins.reset();
 }
 
 }  // namespace zbtest
