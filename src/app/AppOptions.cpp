@@ -1,0 +1,110 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+bool toInt(const std::string& s, long long lo, long long hi, long long& out) {
+    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && out >= lo && out <= hi;
+}
+}  // namespace
+
+const char* appUsage() {
+    return "usage: zorvik [options]\n"
+           "  --headless              no window\n"
+           "  --bot                   the auto player plays (with --headless)\n"
+           "  --mode story|boss|survival  --level 1-1  --hero 0|1  --difficulty 0|1|2  --runs N\n"
+           "  --data-dir DIR          where the save and the log live\n"
+           "  --server URL            web service base address (none: offline)\n"
+           "  --seed N                random seed\n"
+           "  --frames N              stop after N frames\n"
+           "  --screenshot FILE       write a PNG of the last frame\n"
+           "  --dev                   development keys\n";
+}
+
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](long long lo, long long hi, long long& out) {
+            std::string v;
+            if (!value(v)) return false;
+            if (!toInt(v, lo, hi, out)) {
+                error = a + ": not a number in " + std::to_string(lo) + ".." + std::to_string(hi) + ": " + v;
+                return false;
+            }
+            return true;
+        };
+        long long n = 0;
+        std::string s;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--mode") {
+            if (!value(s)) return std::nullopt;
+            if (s != "story" && s != "boss" && s != "survival") {
+                error = "--mode must be story, boss or survival";
+                return std::nullopt;
+            }
+            o.mode = s;
+        } else if (a == "--level") {
+            if (!value(o.level)) return std::nullopt;
+        } else if (a == "--hero") {
+            if (!number(0, 1, n)) return std::nullopt;
+            o.hero = static_cast<int>(n);
+        } else if (a == "--difficulty") {
+            if (!number(0, 2, n)) return std::nullopt;
+            o.difficulty = static_cast<int>(n);
+        } else if (a == "--runs") {
+            if (!number(1, 1000000, n)) return std::nullopt;
+            o.runs = static_cast<int>(n);
+        } else if (a == "--frames") {
+            if (!number(0, 1000000000, n)) return std::nullopt;
+            o.frames = static_cast<int>(n);
+        } else if (a == "--seed") {
+            if (!number(0, INT64_MAX, n)) return std::nullopt;
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--data-dir") {
+            if (!value(s)) return std::nullopt;
+            o.dataDir = s;
+        } else if (a == "--server") {
+            if (!value(s)) return std::nullopt;
+            if (s.rfind("http://", 0) != 0 && s.rfind("https://", 0) != 0) {
+                error = "--server must be an http:// or https:// address";
+                return std::nullopt;
+            }
+            while (!s.empty() && s.back() == '/') s.pop_back();
+            o.serverUrl = s;
+        } else if (a == "--screenshot") {
+            if (!value(s)) return std::nullopt;
+            o.screenshot = s;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+    return o;
+}
+
+std::filesystem::path defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "zorvik-brawl";
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    return base / ".local" / "share" / "zorvik-brawl";
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    bool bot = false;
+    bool dev = false;  // development keys (Space gives experience)
+    std::string mode = "story";
+    std::string level = "1-1";
+    int hero = 0;
+    int difficulty = 0;
+    int runs = 1;
+    std::filesystem::path dataDir;
+    std::string serverUrl;
+    std::uint64_t seed = 0x5eed;
+    std::optional<int> frames;
+    std::filesystem::path screenshot;
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and writes the reason into `error`.
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error);
+
+// $XDG_DATA_HOME/zorvik-brawl, else ~/.local/share/zorvik-brawl (relative XDG paths are ignored, as
+// the XDG rules say).
+std::filesystem::path defaultDataDir();
+
+const char* appUsage();
