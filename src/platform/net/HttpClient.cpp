@@ -148,30 +148,57 @@ void HttpClient::poll() {
             ++it;
         }
     }
+    // Free every handle before the first callback runs, so one that throws leaks nothing.
+    for (auto& r : done) release(*r);
+    // Until its turn comes, a finished request can still be cancelled: an earlier callback may tear
+    // down the object a later one reports to (a scene change, say). Nested polls stack their own.
+    struct Delivery {
+        std::vector<Request*>& list;
+        std::size_t base;
+        ~Delivery() { list.resize(base); }
+    } delivery{delivering_, delivering_.size()};
+    for (auto& r : done) delivering_.push_back(r.get());
     for (auto& r : done) {
-        if (r->easy) {
-            if (multi && !r->failedAtStart) curl_multi_remove_handle(multi, r->easy);
-            curl_easy_cleanup(r->easy);
-            r->easy = nullptr;
-        }
-        if (r->headers) curl_slist_free_all(r->headers);
-        r->headers = nullptr;
-        if (r->done) r->done(r->response);
+        // Moved out first: the callback may cancel its own request, which must not destroy it mid-call.
+        Callback cb = std::move(r->done);
+        r->done = nullptr;
+        if (cb) cb(r->response);
     }
+}
+
+void HttpClient::release(Request& r) {
+    auto* multi = static_cast<CURLM*>(multi_);
+    if (r.easy) {
+        if (multi && !r.failedAtStart) curl_multi_remove_handle(multi, r.easy);
+        curl_easy_cleanup(r.easy);
+        r.easy = nullptr;
+    }
+    if (r.headers) curl_slist_free_all(r.headers);
+    r.headers = nullptr;
 }
 
 std::size_t HttpClient::pending() const { return requests_.size(); }
 
-void HttpClient::cancelAll() {
-    auto* multi = static_cast<CURLM*>(multi_);
-    for (auto& r : requests_) {
-        if (r->easy) {
-            if (multi && !r->failedAtStart) curl_multi_remove_handle(multi, r->easy);
-            curl_easy_cleanup(r->easy);
+bool HttpClient::cancel(RequestId id) {
+    auto it = std::find_if(requests_.begin(), requests_.end(), [id](auto& r) { return r->id == id; });
+    if (it == requests_.end()) {
+        for (Request* r : delivering_) {
+            if (r->id == id && r->done) {
+                r->done = nullptr;
+                return true;
+            }
         }
-        if (r->headers) curl_slist_free_all(r->headers);
+        return false;
     }
+    release(**it);
+    requests_.erase(it);
+    return true;
+}
+
+void HttpClient::cancelAll() {
+    for (auto& r : requests_) release(*r);
     requests_.clear();
+    for (Request* r : delivering_) r->done = nullptr;
 }
 
 }  // namespace zb

@@ -38,6 +38,8 @@ public:
     RequestId postForm(const std::string& url, const Fields& fields, Callback done);
     void poll();
     std::size_t pending() const;
+    // Drops an outstanding request without calling back; false when it already finished or never was.
+    bool cancel(RequestId id);
     void cancelAll();  // drops outstanding requests without calling back
     const Options& options() const { return options_; }
     void setOptions(Options o) { options_ = o; }
@@ -48,10 +50,12 @@ public:
 private:
     struct Request;
     void finish(Request& r, HttpResponse response);
+    void release(Request& r);
 
     Options options_;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Request>> requests_;
+    std::vector<Request*> delivering_;  // finished in this poll, callback not yet run
     RequestId nextId_ = 0;
 };
 
