@@ -1,17 +1,88 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/core/Component.h"
+#include "data/NetworkAble.h"
 
-// The data hub: owns every record for the whole run and survives scene changes.
-class DataHolder : public zb::Component {
+class Inventory;
+class PlayerData;
+class PlayerDefine;
+class SkillData;
+class NItemDefine;
+class MainItemsDefine;
+class MissionDefine;
+class MissionData;
+class AchievementDefine;
+class AchievementData;
+class SkillDefine;
+class VideoGiftData;
+class ItemDefine;
+class EnemiesDefine;
+class TutorialData;
+class LevelData;
+class SurvivalData;
+class BlackMarketData;
+namespace Shop {
+class ShopDefine;
+}
+namespace Event {
+class DailyGiftDefine;
+class VipGiftDefine;
+class GrownGiftDefine;
+}  // namespace Event
+
+// The data hub: owns every record and shipped definition set for the whole run, survives scene
+// changes, loads everything at creation and points the current-hero references at the chosen hero.
+class DataHolder : public NetworkAble {
 public:
     // The hub of the loaded scenes; never creates one, so callers test for presence.
     static DataHolder* Instance();
 
-    // Remote definition loads: expected and finished (nothing reads them but the log).
+    // Records and definition sets (created with the hub; never replaced but for the current hero's).
+    std::shared_ptr<Inventory> inventory;
+    std::shared_ptr<PlayerData> playerData;
+    std::shared_ptr<PlayerDefine> playerDefine;
+    std::shared_ptr<SkillData> skillData;
+    std::shared_ptr<NItemDefine> nItemDefine;
+    std::shared_ptr<MainItemsDefine> mainItemsDefine;
+    std::shared_ptr<MissionDefine> missionDefine;
+    std::shared_ptr<MissionData> missionData;
+    std::shared_ptr<AchievementDefine> achievementDefine;
+    std::shared_ptr<AchievementData> achievementData;
+    std::shared_ptr<SkillDefine> skillDefine;
+    std::shared_ptr<VideoGiftData> videoGiftData;
+    std::shared_ptr<Shop::ShopDefine> shopDefine;
+    std::shared_ptr<ItemDefine> shopItemDefine;
+    std::shared_ptr<Event::DailyGiftDefine> dailyGiftDefine;
+    std::shared_ptr<Event::VipGiftDefine> vipGiftDefine;
+    std::shared_ptr<Event::GrownGiftDefine> grownGiftDefine;
+    std::shared_ptr<EnemiesDefine> enemiesDefine;
+    std::shared_ptr<TutorialData> tutorialData;
+    std::shared_ptr<BlackMarketData> blackMarketData;
+    std::vector<std::shared_ptr<LevelData>> levelDatas;
+    std::vector<std::shared_ptr<LevelData>> levelDatasBoss;
+    std::shared_ptr<SurvivalData> _survivalDefine;
+    std::shared_ptr<PlayerData> brakkon_playerData;
+    std::shared_ptr<PlayerDefine> brakkon_playerDefine;
+    std::shared_ptr<SkillData> brakkon_skillData;
+    std::shared_ptr<PlayerData> princessDark_playerData;
+    std::shared_ptr<PlayerDefine> princessDark_playerDefine;
+    std::shared_ptr<SkillData> princessDark_skillData;
+    bool initedFireBase = false;
+    bool willShow3Ruby = false;
+
+    // Shared values for the run.
+    static inline int selectedMap = 0;
+    static inline int selectedlevel = 0;
+    static inline int difficult = 0;
+    static inline bool watchedVideoAddStat = false;
+    static inline bool loadedPref = false;
+    static inline bool showUpgradeItem = false;
+    static inline bool showUpgradeSkill = false;
     static inline int totalFireBaseLoad = 6;
     static inline int fireBaseLoaded = 0;
+
     void addLoadedFireBase(const std::string& status);
 
     static void restoreInitialValues();
