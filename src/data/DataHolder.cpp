@@ -15,6 +15,13 @@ DataHolder* DataHolder::Instance() {
 void DataHolder::addLoadedFireBase(const std::string& /*status*/) { ++fireBaseLoaded; }
 
 void DataHolder::restoreInitialValues() {
+    selectedMap = 0;
+    selectedlevel = 0;
+    difficult = 0;
+    watchedVideoAddStat = false;
+    loadedPref = false;
+    showUpgradeItem = false;
+    showUpgradeSkill = false;
     totalFireBaseLoad = 6;
     fireBaseLoaded = 0;
     instance_.reset();
