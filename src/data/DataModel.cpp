@@ -2,9 +2,23 @@
 
 #include "data/DataHolder.h"
 #include "data/FirebaseDB.h"
+#include "platform/core/Content.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 #include "platform/store/Quarantine.h"
+
+bool DataModel::loadShipped(const std::string& resourcePath) {
+    auto text = zb::Engine::current().content().loadText(resourcePath);
+    if (!text) return false;
+    try {
+        overwriteFromJson(*text);
+        return true;
+    } catch (const RecordError& e) {
+        zb::Log::error("content " + resourcePath + ": " + e.what());
+        return false;
+    }
+}
 
 void DataModel::save() { zb::PrefStore::get().setString(storageKey(), toJson()); }
 

@@ -41,6 +41,10 @@ public:
     void loadFromJson(const std::string& jsonData, const std::string& key);
     void loadFromJson(const std::string& jsonData, const std::vector<std::string>& keys);
 
+    // Puts in the shipped values from an authored file (the same JSON form as the stored text).
+    // A missing or unreadable file keeps the built-in values and logs an error; false then.
+    bool loadShipped(const std::string& resourcePath);
+
     virtual std::string toJson() const = 0;
     // Overwrites the present members from a JSON object text. Throws RecordError, leaving the
     // record as it was, when the text is no object or a present member has the wrong type.
