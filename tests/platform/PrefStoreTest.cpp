@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/store/PrefStore.h"
@@ -31,12 +35,35 @@ TEST(PrefStoreTest, TypedValuesAndMissingKeys) {
     EXPECT_FALSE(s.hasKey("i"));
 }
 
-TEST(PrefStoreTest, EverySetIsCommittedAndReadableByAnotherConnection) {
+TEST(PrefStoreTest, ACommittedSetSurvivesAKilledProcess) {
     zbtest::TempDir dir;
     const auto file = dir.path() / "prefs.sqlite3";
-    PrefStore s(file);
-    s.setString("PlayerDataBrakkon", "{\"gold\":5}");
-    // Another reader (any SQLite client) sees the committed value at once, before any checkpoint.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefStore s(file);
+        s.setString("PlayerDataBrakkon", "{\"gold\":5}");
+        std::_Exit(0);  // no destructor, no checkpoint: as if the game were killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    PrefStore after(file);
+    EXPECT_EQ(after.getString("PlayerDataBrakkon"), "{\"gold\":5}");
+    EXPECT_FALSE(after.quarantinedFile());
+}
+
+TEST(PrefStoreTest, ASaveInUseIsRefusedUntouchedAndAnyClientReadsItAfterwards) {
+    zbtest::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite3";
+    {
+        PrefStore s(file);
+        s.setString("PlayerDataBrakkon", "{\"gold\":5}");
+        // A second copy of the game must not write over the first one's save, nor take it for damage.
+        EXPECT_THROW({ PrefStore second(file); }, std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+        s.setInt("still", 1);
+    }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
@@ -49,7 +76,8 @@ TEST(PrefStoreTest, EverySetIsCommittedAndReadableByAnotherConnection) {
     sqlite3_finalize(st);
     std::string mode;
     sqlite3_exec(
-        db, "PRAGMA journal_mode", [](void* out, int, char** v, char**) {
+        db, "PRAGMA journal_mode",
+        [](void* out, int, char** v, char**) {
             *static_cast<std::string*>(out) = v[0];
             return 0;
         },

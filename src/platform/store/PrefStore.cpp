@@ -15,7 +15,7 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY, "
     "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
-    "value NOT NULL)";
+    "value NOT NULL) WITHOUT ROWID";
 enum Bind { kBindInt, kBindFloat, kBindText };
 
 struct StmtReset {
@@ -30,18 +30,25 @@ struct StmtReset {
 PrefStore::PrefStore(const std::filesystem::path& file) : file_(file) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    if (open()) return;
-    // The file is not a database we can read: keep it, start afresh beside it.
+    std::string why;
+    const Opened first = open(why);
+    if (first == Opened::Ok) return;
     close();
+    if (first == Opened::Failed) throw std::runtime_error(why);
+    // The file is not a database we can read: keep it, start afresh beside it.
     quarantined_ = freeQuarantineName(file_.string() + ".corrupt",
                                       [](const std::string& p) { return std::filesystem::exists(p); });
     std::filesystem::rename(file_, *quarantined_, ec);
+    if (ec) throw std::runtime_error("cannot move the damaged save " + file_.string() + " aside: " + ec.message());
     for (const char* side : {"-wal", "-shm"}) {
         std::filesystem::path sidecar = file_.string() + side;
         if (std::filesystem::exists(sidecar)) std::filesystem::rename(sidecar, quarantined_->string() + side, ec);
     }
     Log::error("preference store " + file_.string() + " could not be read; kept as " + quarantined_->string());
-    if (!open()) throw std::runtime_error("cannot open the preference store " + file_.string());
+    if (open(why) != Opened::Ok) {
+        close();
+        throw std::runtime_error(why);
+    }
 }
 
 PrefStore::~PrefStore() {
@@ -51,23 +58,45 @@ PrefStore::~PrefStore() {
     close();
 }
 
-bool PrefStore::open() {
+PrefStore::Opened PrefStore::open(std::string& why) {
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        return false;
+        why = "cannot open the preference store " + file_.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "no memory");
+        return Opened::Failed;
     }
-    sqlite3_busy_timeout(db_, 2000);
-    // A damaged file opens fine and fails on the first statement; run them all here.
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (sqlite3_exec(db_, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    // The running game owns its save: an exclusive lock keeps a second copy of the game from writing
+    // over it (each would hold its own records in memory), and it saves the lock calls of every
+    // commit. Any SQLite client can read the file once the game has closed it.
+    const char* steps[] = {
+        "PRAGMA locking_mode=EXCLUSIVE",
+        "PRAGMA journal_mode=WAL",
+        "PRAGMA synchronous=NORMAL",
+        kSchema,
+        "SELECT count(*) FROM prefs",
+        "BEGIN IMMEDIATE",  // takes the lock now, so a save in use is found at start, not at the first save
+        "COMMIT",
+    };
+    for (const char* sql : steps) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) continue;
+        const int code = sqlite3_errcode(db_);
+        // A damaged file opens fine and fails on its first statement. Anything else (busy, read-only,
+        // disk errors) is not damage: the file is left exactly where it is.
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return Opened::Damaged;
+        why = code == SQLITE_BUSY || code == SQLITE_LOCKED
+                  ? "the save " + file_.string() + " is in use by another running copy of the game"
+                  : "cannot use the preference store " + file_.string() + ": " + sqlite3_errmsg(db_);
+        return Opened::Failed;
+    }
     sqlite3_wal_autocheckpoint(db_, 0);
     upsert_ = prepare(
         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     select_ = prepare("SELECT type, value FROM prefs WHERE key = ?1");
     delete_ = prepare("DELETE FROM prefs WHERE key = ?1");
-    return upsert_ && select_ && delete_;
+    if (!upsert_ || !select_ || !delete_) {
+        why = "cannot prepare the preference store statements: " + std::string(sqlite3_errmsg(db_));
+        return Opened::Failed;
+    }
+    return Opened::Ok;
 }
 
 void PrefStore::close() {
@@ -83,14 +112,6 @@ sqlite3_stmt* PrefStore::prepare(const char* sql) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) return nullptr;
     return s;
-}
-
-void PrefStore::exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        Log::error(std::string("preference store: ") + (err ? err : "error"));
-        sqlite3_free(err);
-    }
 }
 
 void PrefStore::upsert(const std::string& key, const char* type, int bindKind, long long i, double f,

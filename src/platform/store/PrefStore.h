@@ -18,8 +18,10 @@ class PrefStore {
 public:
     enum class Type { Missing, Int, Float, String };
 
-    // Opens (or creates) the database. A file that is not a readable database is moved aside to
-    // "<file>.corrupt" (numbered when taken) and a fresh store is started; nothing is deleted.
+    // Opens (or creates) the database and holds it exclusively while the game runs. A file that is
+    // not a readable database is moved aside to "<file>.corrupt" (numbered when taken) and a fresh
+    // store is started; nothing is deleted. A save in use by another running game, or one that
+    // cannot be opened for another reason, throws std::runtime_error and is left untouched.
     explicit PrefStore(const std::filesystem::path& file);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
@@ -51,9 +53,9 @@ public:
     static PrefStore& get();
 
 private:
-    bool open();
+    enum class Opened { Ok, Damaged, Failed };
+    Opened open(std::string& why);
     void close();
-    void exec(const char* sql);
     sqlite3_stmt* prepare(const char* sql);
     void upsert(const std::string& key, const char* type, int bindKind, long long i, double f,
                 std::string_view s);
