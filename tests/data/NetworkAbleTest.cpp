@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +13,7 @@
 #include "data/NetworkAble.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -66,19 +63,14 @@ protected:
             gateCv.wait_for(lock, 5s, [this] { return gateOpen; });
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // stop() does nothing before the server runs, so do not let a quick case race it.
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
-        startEngine("http://127.0.0.1:" + std::to_string(port));
+        ASSERT_TRUE(local.start());
+        startEngine(local.base());
     }
     void TearDown() override {
         openGate();
         // The engine goes first: its kept-alive connections would hold the server's workers.
         zbtest::EngineTest::TearDown();
-        server.stop();
-        thread.join();
+        local.stop();
     }
 
     void startEngine(std::string serverUrl) {
@@ -107,9 +99,8 @@ protected:
         net->startRoutine(net->callAPI(NetworkAble::apiUrl(path), fields, out.onSuccess(), out.onFail()));
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    zbtest::LocalHttpServer local;
+    httplib::Server& server = local.server;
     std::mutex gateMutex;
     std::condition_variable gateCv;
     bool gateOpen = false;
@@ -167,16 +158,7 @@ TEST_F(NetworkAbleTest, AnyHttpReplyIsASuccessWithItsBodyUnchanged) {
 }
 
 TEST_F(NetworkAbleTest, NetworkFailuresCallOnFailWithErrorOnTheNextFrame) {
-    // A port nothing listens on: bound once, then released.
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    const std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+    const std::string refused = "http://127.0.0.1:" + std::to_string(zbtest::unusedLoopbackPort());
 
     for (const std::string& base : {refused, std::string()}) {
         SCOPED_TRACE(base.empty() ? "offline" : "refused");
@@ -228,7 +210,7 @@ TEST_F(NetworkAbleTest, TimeOutFiresAfterTenSecondsOfGameTimeOnlyWhileARequestIs
     for (const Case& c : {Case{false, 1.0f, 600}, Case{true, 1.0f, 600}, Case{false, 0.5f, 1200}}) {
         SCOPED_TRACE(std::string(c.answered ? "answered" : "outstanding") + " x" +
                      std::to_string(c.timeScale));
-        startEngine("http://127.0.0.1:" + std::to_string(port));
+        startEngine(local.base());
         engine->time().setScale(c.timeScale);
         Outcome out;
         int timeouts = 0;
@@ -250,7 +232,7 @@ TEST_F(NetworkAbleTest, StoppedRequestsNeverCallBack) {
     enum class Stop { DestroyObject, DeactivateObject, DestroyEngine };
     for (const Stop how : {Stop::DestroyObject, Stop::DeactivateObject, Stop::DestroyEngine}) {
         SCOPED_TRACE(static_cast<int>(how));
-        startEngine("http://127.0.0.1:" + std::to_string(port));
+        startEngine(local.base());
         Outcome out;
         int timeouts = 0;
         call("/held", {{"a", "1"}}, out);

@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,23 +10,11 @@
 #include <vector>
 
 #include "platform/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
 using Fields = zb::HttpClient::Fields;
-
-// A port on 127.0.0.1 that nothing listens on: bound once, then released.
-int unusedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 
 Fields decodeForm(const std::string& body) {
     Fields out;
@@ -63,22 +47,17 @@ protected:
             gateCv.wait_for(lock, std::chrono::seconds(5), [this] { return gateOpen; });
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // stop() does nothing before the server runs, so do not let a quick case race it.
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(web.start());
     }
     void TearDown() override {
         openGate();
         // The client's kept-alive connections would hold the server's workers until they time out.
         client.reset();
-        server.stop();
-        thread.join();
+        web.stop();
     }
 
     std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
+        return web.url(path);
     }
     void openGate() {
         std::lock_guard lock(gateMutex);
@@ -95,9 +74,8 @@ protected:
         return done();
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    zbtest::LocalHttpServer web;
+    httplib::Server& server = web.server;
     std::mutex gateMutex;
     std::condition_variable gateCv;
     bool gateOpen = false;
@@ -135,7 +113,7 @@ TEST_F(HttpClientTest, ErrorStatusIsAReplyNotANetworkError) {
 
 TEST_F(HttpClientTest, FailuresAreReportedFromPollNeverInsideTheCall) {
     for (const std::string& target :
-         {std::string(), "http://127.0.0.1:" + std::to_string(unusedPort()) + "/x",
+         {std::string(), "http://127.0.0.1:" + std::to_string(zbtest::unusedLoopbackPort()) + "/x",
           std::string("not a url at all")}) {
         SCOPED_TRACE(target);
         int calls = 0;
