@@ -1,16 +1,8 @@
 #include "data/CounterFather.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/FindInstance.h"
 
-CounterFather* CounterFather::Instance() {
-    if (auto* c = instance_.get()) return c;
-    if (!zb::Engine::exists()) return nullptr;
-    if (auto* found = zb::Engine::current().scenes().findObjectOfType<CounterFather>(true)) {
-        instance_ = found->ref<CounterFather>();
-        return found;
-    }
-    return nullptr;
-}
+CounterFather* CounterFather::Instance() { return zb::findInstance(instance_); }
 
 void CounterFather::restoreInitialValues() {
     onChangeGold.clear();

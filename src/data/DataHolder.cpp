@@ -1,16 +1,8 @@
 #include "data/DataHolder.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/FindInstance.h"
 
-DataHolder* DataHolder::Instance() {
-    if (auto* hub = instance_.get()) return hub;
-    if (!zb::Engine::exists()) return nullptr;
-    if (auto* found = zb::Engine::current().scenes().findObjectOfType<DataHolder>(true)) {
-        instance_ = found->ref<DataHolder>();
-        return found;
-    }
-    return nullptr;
-}
+DataHolder* DataHolder::Instance() { return zb::findInstance(instance_); }
 
 void DataHolder::addLoadedFireBase(const std::string& /*status*/) { ++fireBaseLoaded; }
 

@@ -99,3 +99,4 @@ T* SceneManager::findObjectOfType(bool includeInactive) const {
 }
 
 }  // namespace zb
+
