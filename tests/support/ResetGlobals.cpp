@@ -3,6 +3,7 @@
 #include "data/FirebaseDB.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
+#include "items/ItemFactory.h"
 #include "services/YFB.h"
 #include "services/YFireBaseAnalytic.h"
 #include "services/YFirebaseCM.h"
@@ -19,6 +20,7 @@ void resetGlobals() {
     YFireBaseAnalytic::THIS.reset();
     YFB::restoreInitialValues();
     YFirebaseCM::ins.reset();
+    ItemFactory::restoreInitialValues();
 }
 
 }  // namespace zbtest

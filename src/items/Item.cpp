@@ -1,0 +1,60 @@
+#include "items/Item.h"
+
+#include <charconv>
+
+#include "data/DataHolder.h"
+#include "data/PlayerData.h"
+#include "items/Inventory.h"
+#include "items/ItemFactory.h"
+#include "items/MainItemsDefine.h"
+#include "platform/core/Log.h"
+
+namespace Common {
+
+void Item::reward(int multiple) const {
+    DataHolder* hub = DataHolder::Instance();
+    if (!hub) return;
+    const int amount = multiple * number;
+    switch (getType()) {
+        case ItemTypeUI::GOLD:
+            if (hub->playerData) hub->playerData->addGold(amount);
+            break;
+        case ItemTypeUI::RUBY:
+            if (hub->playerData) hub->playerData->addRuby(amount);
+            break;
+        case ItemTypeUI::SKIP:
+            if (hub->playerData) hub->playerData->addSkip(amount);
+            break;
+        case ItemTypeUI::ENERGY:
+            if (hub->playerData) hub->playerData->addEnergy(amount);
+            break;
+        case ItemTypeUI::RES:
+            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAResItem(code, amount));
+            break;
+        case ItemTypeUI::KEY:
+            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAAttrItem(code, amount));
+            break;
+        case ItemTypeUI::SCROLL:
+            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
+            break;
+        case ItemTypeUI::SCROLL_RANDOM: {
+            int color = -1;
+            auto res = std::from_chars(code.data(), code.data() + code.size(), color);
+            const MainItemsDefine* defs = ItemFactory::definitions();
+            const NItem* scroll = res.ec == std::errc() && defs
+                                      ? defs->getRandomItemWithRange(ItemType::SCROLL, color, color)
+                                      : nullptr;
+            // An authoring slip must not cost the player the rest of the gift: say so and grant nothing.
+            if (!scroll) {
+                zb::Log::error("random scroll reward \"" + code + "\" names no scroll rarity");
+                break;
+            }
+            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAScrollItem(scroll->code));
+            break;
+        }
+        case ItemTypeUI::MAINITEM:
+            break;
+    }
+}
+
+}  // namespace Common
