@@ -3,6 +3,9 @@
 #include "data/FirebaseDB.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
+#include "economy/AchievementData.h"
+#include "economy/MissionData.h"
+#include "economy/VideoGiftData.h"
 #include "items/ItemFactory.h"
 #include "services/YFB.h"
 #include "services/YFireBaseAnalytic.h"
@@ -20,6 +23,9 @@ void resetGlobals() {
     YFireBaseAnalytic::THIS.reset();
     YFB::restoreInitialValues();
     YFirebaseCM::ins.reset();
+    MissionData::onChanged.clear();
+    AchievementData::onChanged.clear();
+    VideoGiftData::onChanged.clear();
     ItemFactory::restoreInitialValues();
 }
 

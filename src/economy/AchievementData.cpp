@@ -1,0 +1,69 @@
+#include "economy/AchievementData.h"
+
+#include "data/DataHolder.h"
+#include "economy/AchievementDefine.h"
+
+void AchievementData::initFirstTime() {
+    if (const AchievementDefine* define = definitions()) {
+        achievements.clear();
+        for (const auto& a : define->achievements) {
+            AchievementSave entry;
+            entry.code = a.code;
+            achievements.push_back(entry);
+        }
+        return;
+    }
+    for (auto& a : achievements) {
+        a.curStep = 0;
+        a.done = 0;
+        a.status = AchievementSave::kInProgress;
+    }
+}
+
+const AchievementDefine* AchievementData::definitions() const {
+    if (define_) return define_.get();
+    DataHolder* hub = DataHolder::Instance();
+    return hub ? hub->achievementDefine.get() : nullptr;
+}
+
+const Achievement* AchievementData::definitionOf(const std::string& code) const {
+    const AchievementDefine* define = definitions();
+    return define ? define->getAchievement(code) : nullptr;
+}
+
+AchievementSave* AchievementData::getAchievementSave(const std::string& code) {
+    for (auto& a : achievements) {
+        if (a.code == code) return &a;
+    }
+    return nullptr;
+}
+
+const AchievementSave* AchievementData::getAchievementSave(const std::string& code) const {
+    return const_cast<AchievementData*>(this)->getAchievementSave(code);
+}
+
+void AchievementData::addDone(const Achievement* achievement, const std::string& code, int value) {
+    AchievementSave* entry = getAchievementSave(code);
+    if (!entry) return;
+    entry->addDone(achievement ? achievement : definitionOf(code), value);
+    onChanged.raise();
+    save();
+}
+
+std::optional<Gift> AchievementData::reward(const Achievement& achievement) {
+    AchievementSave* entry = getAchievementSave(achievement.code);
+    if (!entry) return std::nullopt;
+    const Gift paid = entry->getCurGift(&achievement);
+    if (!entry->reward(&achievement)) return std::nullopt;
+    onChanged.raise();
+    save();
+    return paid;
+}
+
+int AchievementData::countCanReward() const {
+    int n = 0;
+    for (const auto& a : achievements) {
+        if (a.canReward(definitionOf(a.code))) ++n;
+    }
+    return n;
+}

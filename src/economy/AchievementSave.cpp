@@ -1,0 +1,77 @@
+#include "economy/AchievementSave.h"
+
+#include "data/DataHolder.h"
+#include "economy/AchievementDefine.h"
+#include "services/YFireBaseAnalytic.h"
+
+const Achievement* AchievementSave::definitionFromHub(const std::string& code) {
+    DataHolder* hub = DataHolder::Instance();
+    if (!hub || !hub->achievementDefine) return nullptr;
+    return hub->achievementDefine->getAchievement(code);
+}
+
+const Achievement* AchievementSave::resolve(const Achievement* achievement) const {
+    return achievement ? achievement : definitionFromHub(code);
+}
+
+int AchievementSave::getCurNumber(const Achievement* achievement) const {
+    const Achievement* a = resolve(achievement);
+    return a ? a->number + curStep * a->numberStep : 0;
+}
+
+Gift AchievementSave::getCurGift(const Achievement* achievement) const {
+    const Achievement* a = resolve(achievement);
+    if (!a) return {};
+    Gift g;
+    g.code = a->gift.code;
+    g.type = a->gift.type;
+    g.number = a->gift.number + curStep * a->giftValueStep;
+    return g;
+}
+
+std::string AchievementSave::getCurDetail(const Achievement* achievement) const {
+    const Achievement* a = resolve(achievement);
+    if (!a) return {};
+    // The stored level counts from 0; the player reads levels from 1.
+    const int shown = getCurNumber(a) + (code == kReachLevel ? 1 : 0);
+    return Mission::replaceValue(a->detail, shown);
+}
+
+float AchievementSave::getCurProcessFloat(const Achievement* achievement) const {
+    const int target = getCurNumber(achievement);
+    if (target <= 0) return 0.0f;
+    return static_cast<float>(done) / static_cast<float>(target);
+}
+
+std::string AchievementSave::getCurProcessString(const Achievement* achievement) const {
+    return std::to_string(done) + "/" + std::to_string(getCurNumber(achievement));
+}
+
+bool AchievementSave::canReward(const Achievement* achievement) const {
+    const Achievement* a = resolve(achievement);
+    if (!a) return false;
+    return done >= getCurNumber(a) && status != kClaimed;
+}
+
+void AchievementSave::addDone(const Achievement* achievement, int value) {
+    const Achievement* a = resolve(achievement);
+    if (!a) return;
+    const int target = getCurNumber(a);
+    done += value;
+    if (target > done) return;
+    if (status != kClaimable) {
+        if (auto* analytic = YFireBaseAnalytic::THIS.get()) {
+            analytic->AnalyticCompletedAchie(code + "_" + std::to_string(curStep));
+        }
+    }
+    status = kClaimable;
+}
+
+bool AchievementSave::reward(const Achievement* achievement) {
+    const Achievement* a = resolve(achievement);
+    if (!a || !canReward(a)) return false;
+    getCurGift(a).reward();
+    curStep += 1;
+    if (!canReward(a)) status = kClaimed;
+    return true;
+}
