@@ -5,6 +5,7 @@
 #include "data/GameSave.h"
 #include "economy/AchievementData.h"
 #include "economy/MissionData.h"
+#include "economy/SkillData.h"
 #include "economy/VideoGiftData.h"
 #include "items/ItemFactory.h"
 #include "services/YFB.h"
@@ -27,6 +28,7 @@ void resetGlobals() {
     AchievementData::onChanged.clear();
     VideoGiftData::onChanged.clear();
     ItemFactory::restoreInitialValues();
+    SkillData::onUpgraded.clear();
 }
 
 }  // namespace zbtest
