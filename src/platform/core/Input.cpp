@@ -26,6 +26,8 @@ void Input::newFrame() {
     up_ = releasedSince_;
     pressedSince_.fill(false);
     releasedSince_.fill(false);
+    typed_ = std::move(pendingText_);
+    pendingText_.clear();
 }
 
 bool Input::getKeyDown(Key k) { return Engine::current().input().keyDown(k); }

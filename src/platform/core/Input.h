@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace zb {
 
@@ -26,6 +28,10 @@ public:
     bool key(Key k) const { return held_[index(k)]; }
     bool keyUp(Key k) const { return up_[index(k)]; }
 
+    // Text the player typed (UTF-8, as the window's text events deliver it); readable for one frame.
+    void typeText(std::string_view utf8) { pendingText_ += utf8; }
+    const std::string& typedText() const { return typed_; }
+
     static bool getKeyDown(Key k);
     static bool getKey(Key k);
     static bool getKeyUp(Key k);
@@ -35,6 +41,7 @@ private:
     static constexpr std::size_t kCount = static_cast<std::size_t>(Key::Count);
     std::array<bool, kCount> held_{}, down_{}, up_{};
     std::array<bool, kCount> pressedSince_{}, releasedSince_{};
+    std::string pendingText_, typed_;
 };
 
 }  // namespace zb

@@ -1,0 +1,104 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiInput.h"
+
+namespace zb {
+
+namespace {
+
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Byte length of the first `chars` characters of a UTF-8 text.
+std::size_t prefixBytes(const std::string& s, std::size_t chars) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < s.size() && n < chars; ++n) {
+        ++i;
+        while (i < s.size() && isContinuation(static_cast<unsigned char>(s[i]))) ++i;
+    }
+    return i;
+}
+
+std::size_t charCount(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += isContinuation(c) ? 0 : 1;
+    return n;
+}
+
+void popLastChar(std::string& s) {
+    while (!s.empty() && isContinuation(static_cast<unsigned char>(s.back()))) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+
+}  // namespace
+
+bool InputField::set(std::string value, bool notify) {
+    if (limit_ > 0) value.resize(prefixBytes(value, static_cast<std::size_t>(limit_)));
+    const bool changed = value != text_;
+    text_ = std::move(value);
+    refresh();
+    if (changed && notify) onValueChanged.raise(text_);
+    return changed;
+}
+
+void InputField::setText(std::string value) {
+    set(std::move(value), true);
+}
+void InputField::setTextWithoutNotify(std::string value) {
+    set(std::move(value), false);
+}
+
+void InputField::setCharacterLimit(int limit) {
+    limit_ = limit < 0 ? 0 : limit;
+    set(text_, true);
+}
+
+void InputField::refresh() {
+    if (auto* t = textComponent.get()) t->setText(text_);
+    if (auto* p = placeholder.get()) p->gameObject().setActive(text_.empty());
+}
+
+void InputField::activate() {
+    if (focused_ || !interactable || !isActiveAndEnabled()) return;
+    focused_ = true;
+    if (auto* ui = UiInput::find()) ui->setFocus(this);
+}
+
+void InputField::deactivate() {
+    if (!focused_) return;
+    focused_ = false;
+    if (auto* ui = UiInput::find(); ui && ui->focusedField() == this) ui->setFocus(nullptr);
+    onEndEdit.raise(text_);
+}
+
+void InputField::onPointerClick(const PointerEventData& /*e*/) {
+    activate();
+}
+
+void InputField::update() {
+    if (!focused_) return;
+    const Input& input = Engine::current().input();
+    std::string next = text_;
+    for (unsigned char c : input.typedText()) {
+        if (c < 0x20 || c == 0x7f) continue;  // control characters are keys, not text
+        next += static_cast<char>(c);
+    }
+    // Typing past the limit is dropped; what fits is kept.
+    if (limit_ > 0 && charCount(next) > static_cast<std::size_t>(limit_)) {
+        next.resize(prefixBytes(next, static_cast<std::size_t>(limit_)));
+    }
+    if (input.keyDown(Key::Backspace)) popLastChar(next);
+    set(std::move(next), true);
+    if (input.keyDown(Key::Enter) || input.keyDown(Key::Escape)) deactivate();
+}
+
+void InputField::onDisable() {
+    deactivate();
+}
+
+}  // namespace zb

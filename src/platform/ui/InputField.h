@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace zb {
+
+class Graphic;
+class Text;
+
+// A one-line text entry. A click focuses it; while focused it takes the text typed through Input,
+// Backspace removes the last character, Enter or Escape ends the edit, and so does a press anywhere
+// else. The limit counts characters, not bytes, so a name in any script gets the same room.
+class InputField : public Component, public PointerHandler {
+public:
+    bool interactable = true;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    // Shows the text; the placeholder shows instead while the text is empty.
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
+
+    const std::string& text() const { return text_; }
+    // Cut to the limit; onValueChanged only on an actual change.
+    void setText(std::string value);
+    void setTextWithoutNotify(std::string value);
+
+    // 0 means no limit. Lowering it cuts the current text.
+    int characterLimit() const { return limit_; }
+    void setCharacterLimit(int limit);
+
+    bool isFocused() const { return focused_; }
+    void activate();
+    // Ends the edit: onEndEdit with the text, when the field was focused.
+    void deactivate();
+
+    void onPointerClick(const PointerEventData& e) override;
+    void update() override;
+    void onDisable() override;
+
+private:
+    bool set(std::string value, bool notify);
+    void refresh();
+
+    std::string text_;
+    int limit_ = 0;
+    bool focused_ = false;
+};
+
+}  // namespace zb
