@@ -52,6 +52,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 
 Engine::~Engine() {
     scenes_.unloadAll();
+    systems_.clear();
     routines_.clear();
     http_->cancelAll();
     if (prefs_) prefs_->checkpoint();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Input.h"
@@ -69,6 +71,17 @@ public:
     // Flushes the store's log into the database file (scene loads and exit).
     void checkpoint();
 
+    // A per-engine system (animation, tweens, physics ...), made on first use; it may hook into the
+    // frame phases from its constructor and lives until the engine goes.
+    template <class T>
+    T& system() {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        if (it == systems_.end()) {
+            it = systems_.emplace(std::type_index(typeid(T)), std::make_shared<T>(*this)).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
+
 private:
     void runPhase(FramePhase phase);
 
@@ -91,6 +104,7 @@ private:
     };
     std::vector<Hook> hooks_;
     PhaseId nextHook_ = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;
 };
 
 }  // namespace zb
