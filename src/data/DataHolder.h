@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/NetworkAble.h"
 
+class DataModel;
 class Inventory;
 class PlayerData;
 class PlayerDefine;
@@ -83,10 +86,37 @@ public:
     static inline int totalFireBaseLoad = 6;
     static inline int fireBaseLoaded = 0;
 
+    // Development keys (Space gives the current hero 10000 experience); off unless asked for.
+    static inline bool devKeys = false;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Loads every record from the store in the fixed order and runs the four day resets.
+    void initPref();
+    // Points the current-hero references at the hero of GameSave::numHero (0 or 1; else nothing).
+    void setDataHero();
+    // The remote definitions path: started by nothing in the game; the client never becomes ready.
+    void initFireBase();
+    void onGetFirebaseSuccess(const nlohmann::json& document);
+    void newInitFromJson(const nlohmann::json& document);
+    void timeOutFireBase();
     void addLoadedFireBase(const std::string& status);
+    // Uploads one high-score entry; the reply is only logged.
+    void pushScore(int time, const std::string& level_id);
+
+    // Every record the hub holds, in load order (for tests and tools).
+    std::vector<DataModel*> allRecords() const;
 
     static void restoreInitialValues();
 
 private:
+    void createRecords();
+    // loadFromPref, but an unreadable stored text (kept aside and logged by the record) does not stop
+    // start-up: that record starts from its first-run values and the others load as usual.
+    static void loadRecord(DataModel& record);
+    zb::Routine loadFireBase();
+
     static inline zb::Ref<DataHolder> instance_;
 };

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "data/DataHolder.h"
+#include "data/GameSave.h"
+#include "data/PlayerData.h"
+#include "economy/VideoGiftData.h"
+#include "level/LevelData.h"
+#include "support/LocalHttpServer.h"
+#include "data/HubFixture.h"
+
+namespace {
+
+// Every row of a closed save, read with SQLite itself as any tool would.
+std::map<std::string, std::pair<std::string, std::string>> readSave(const std::filesystem::path& file) {
+    std::map<std::string, std::pair<std::string, std::string>> rows;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        auto text = [&](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+        rows[text(0)] = {text(1), text(2)};
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+class DataHolderTest : public zbtest::HubTest {};
+
+}  // namespace
+
+TEST_F(DataHolderTest, FirstRunStoresEveryRecordWithItsFirstRunValues) {
+    std::vector<std::string> keys;
+    for (DataModel* r : hub->allRecords()) {
+        if (r != reinterpret_cast<DataModel*>(hub->blackMarketData.get())) keys.push_back(r->storageKey());
+    }
+    EXPECT_GE(keys.size(), 17u);
+    engine.reset();  // closes the save
+
+    const auto rows = readSave(dir.path() / "prefs.sqlite3");
+    for (const auto& k : keys) {
+        ASSERT_TRUE(rows.count(k)) << k;
+        EXPECT_EQ(rows.at(k).first, "string") << k;
+    }
+    EXPECT_FALSE(rows.count("BlackMarketDataMain"));  // loads when its screen opens
+    for (const char* day : {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAILYGIFT"}) {
+        ASSERT_TRUE(rows.count(day)) << day;
+        EXPECT_EQ(rows.at(day).second, "12/23/2026") << day;
+    }
+    for (const char* hero : {"PlayerDataBrakkon", "PlayerDataPrincessDark"}) {
+        SCOPED_TRACE(hero);
+        auto p = nlohmann::json::parse(rows.at(hero).second);
+        EXPECT_EQ(p["str"], std::string(hero).substr(10));
+        EXPECT_EQ(p["ruby"], 100);
+        EXPECT_EQ(p["gold"], 1000);
+        EXPECT_EQ(p["energy"], 100);
+        EXPECT_EQ(p["skip"], 5);
+        EXPECT_EQ(p["armorSlot"], "ARMOR-TARV-WHITE|1");
+        EXPECT_EQ(p["ringSlot"], "RING-TARV-WHITE|2");
+        EXPECT_EQ(p["amuletSlot"], "AMULET-TARV-WHITE|3");
+        EXPECT_EQ(p["shoeSlot"], "SHOE-TARV-WHITE|4");
+        EXPECT_EQ(p["pantsSlot"], "PANTS-TARV-WHITE|5");
+        EXPECT_EQ(p["gloverSlot"], "GLOVER-TARV-WHITE|6");
+        EXPECT_EQ(p["firstDate"], "12/23/2026");
+        EXPECT_EQ(p["dailyGift"][0], 0);  // the day reset ran once
+        EXPECT_EQ(p["dailyGift"][1], -1);
+        EXPECT_GT(p["hp"], 0);
+        EXPECT_GT(p["atk"], 0);
+    }
+    auto inv = nlohmann::json::parse(rows.at("InventoryMain").second);
+    std::vector<std::string> itemKeys;
+    for (auto& item : inv["mainItems"]) itemKeys.push_back(item["key"]);
+    EXPECT_EQ(itemKeys, (std::vector<std::string>{"ARMOR-TARV-WHITE|1", "RING-TARV-WHITE|2", "AMULET-TARV-WHITE|3",
+                                                  "SHOE-TARV-WHITE|4", "PANTS-TARV-WHITE|5", "GLOVER-TARV-WHITE|6"}));
+    EXPECT_EQ(rows.at("MAINITEM_ID").second, "6");
+}
+
+TEST_F(DataHolderTest, DayResetsRunOncePerCalendarDayInEitherDirection) {
+    hub->videoGiftData->status[0] = 1;  // claimed today
+    hub->videoGiftData->save();
+    struct Start {
+        int day;
+        int openDays;     // daily calendar days open after this start
+        bool videoReset;  // the video gifts started over
+    };
+    const Start starts[] = {{0, 1, false}, {1, 2, true}, {1, 2, false}, {0, 3, true}};
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.day);
+        startGame(s.day);
+        const auto& daily = hub->brakkon_playerData->dailyGift;
+        EXPECT_EQ(std::count(daily.begin(), daily.end(), 0), s.openDays);
+        EXPECT_EQ(hub->videoGiftData->status[0], s.videoReset ? 0 : 1);
+        EXPECT_EQ(hub->princessDark_playerData->dailyGift, daily);  // shared by both heroes
+        hub->videoGiftData->status[0] = 1;
+        hub->videoGiftData->save();
+    }
+}
+
+TEST_F(DataHolderTest, AnUnreadableRecordIsKeptAsideAndStartUpGoesOn) {
+    hub->princessDark_playerData->addGold(-500);
+    restart();
+    prefs().setString("PlayerDataBrakkon", "{\"gold\":");
+    startGame();
+    EXPECT_EQ(prefs().getString("PlayerDataBrakkon.corrupt"), "{\"gold\":");
+    EXPECT_TRUE(engine->log().contains("PlayerDataBrakkon"));
+    EXPECT_EQ(hub->brakkon_playerData->ruby, 100);  // first-run values
+    EXPECT_EQ(hub->brakkon_playerData->armorSlot, "ARMOR-TARV-WHITE|1");
+    EXPECT_EQ(hub->princessDark_playerData->gold, 500);  // the other records loaded as usual
+    EXPECT_TRUE(DataHolder::loadedPref);
+}
+
+TEST_F(DataHolderTest, SetDataHeroPointsAtTheChosenHeroOnly) {
+    struct Case {
+        int numHero;
+        PlayerData* expected;
+    };
+    for (Case c : {Case{1, hub->princessDark_playerData.get()}, Case{2, hub->princessDark_playerData.get()},
+                   Case{0, hub->brakkon_playerData.get()}, Case{-1, hub->brakkon_playerData.get()}}) {
+        GameSave::numHero = c.numHero;
+        hub->setDataHero();
+        EXPECT_EQ(hub->playerData.get(), c.expected) << c.numHero;
+        EXPECT_EQ(hub->playerDefine.get(), c.expected == hub->brakkon_playerData.get()
+                                               ? hub->brakkon_playerDefine.get()
+                                               : hub->princessDark_playerDefine.get());
+    }
+}
+
+TEST_F(DataHolderTest, LevelsComeFromTheirFilesAndTheStoredCopyWins) {
+    if (hub->levelDatas.empty()) GTEST_SKIP() << "no level files yet";
+    LevelData& first = *hub->levelDatas.front();
+    EXPECT_EQ(prefs().getString(first.storageKey()), first.toJson());
+    first.gold = 4242;
+    first.save();
+    startGame();
+    EXPECT_EQ(hub->levelDatas.front()->gold, 4242);
+}
+
+TEST_F(DataHolderTest, OneHubPerRunAndItSurvivesSceneLoads) {
+    engine->scenes().registerScene("Next", [](zb::Scene&) {
+        zb::GameObject::create("DataHolder")->addComponent<DataHolder>();
+    });
+    engine->scenes().loadScene("Next");
+    engine->step();
+    EXPECT_EQ(DataHolder::Instance(), hub);
+    EXPECT_EQ(engine->scenes().findObjectsOfType<DataHolder>(true).size(), 1u);
+}
+
+TEST_F(DataHolderTest, PushScoreSendsItsFieldsInOrderEvenWithAnEmptyName) {
+    zbtest::LocalHttpServer web;
+    std::string body;
+    web.server.Post("/zorvik-brawl2/pushHightScore.php", [&](const httplib::Request& req, httplib::Response& res) {
+        body = req.body;
+        res.set_content("ok", "text/plain");
+    });
+    ASSERT_TRUE(web.start());
+    zb::EngineOptions online;
+    online.serverUrl = web.base();
+    restart(online);
+    engine->clock().pin(kToday);
+    hub = &zb::GameObject::create("DataHolder")->addComponent<DataHolder>();
+    engine->step();
+    hub->pushScore(97, "1-3-2");
+    ASSERT_TRUE(engine->runUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return engine->log().contains("ok");
+        },
+        3000));
+    EXPECT_EQ(body, "name=&level_id=1-3-2&time=97");
+    engine.reset();
+    web.stop();
+}
