@@ -1,4 +1,3 @@
-#include "data/CounterFather.h"
 #include "data/DataHolder.h"
 #include "data/DatePassHelper.h"
 #include "data/FirebaseDB.h"
@@ -9,10 +8,14 @@
 #include "economy/SkillData.h"
 #include "economy/VideoGiftData.h"
 #include "items/ItemFactory.h"
+#include "platform/audio/AudioBackend.h"
 #include "services/YFB.h"
 #include "services/YFireBaseAnalytic.h"
 #include "services/YFirebaseCM.h"
 #include "support/TestEngine.h"
+#include "ui/Setting.h"
+#include "ui/SoundManager.h"
+#include "ui/SpecialSoundManager.h"
 
 namespace zbtest {
 
@@ -21,7 +24,6 @@ void resetGlobals() {
     GameSave::restoreInitialValues();
     DatePassHelper::ins.reset();
     DataHolder::restoreInitialValues();
-    CounterFather::restoreInitialValues();
     FirebaseDB::restoreInitialValues();
     YFireBaseAnalytic::THIS.reset();
     YFB::restoreInitialValues();
@@ -31,6 +33,10 @@ void resetGlobals() {
     VideoGiftData::onChanged.clear();
     ItemFactory::restoreInitialValues();
     SkillData::onUpgraded.clear();
+    Setting::onChangeVolume.clear();
+    SoundManager::Instance.reset();
+    SpecialSoundManager::restoreInitialValues();
+    zb::AudioBackend::installSilent();
 }
 
 }  // namespace zbtest
