@@ -1,3 +1,4 @@
+#include "data/CounterFather.h"
 #include "data/DataHolder.h"
 #include "data/DatePassHelper.h"
 #include "data/FirebaseDB.h"
@@ -24,6 +25,7 @@ void resetGlobals() {
     GameSave::restoreInitialValues();
     DatePassHelper::ins.reset();
     DataHolder::restoreInitialValues();
+    CounterFather::restoreInitialValues();
     FirebaseDB::restoreInitialValues();
     YFireBaseAnalytic::THIS.reset();
     YFB::restoreInitialValues();
