@@ -20,82 +20,20 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefStore.h"
 
 namespace {
 
-// As large as the player's profile, with members of every kind a profile holds.
-class BenchProfile : public Record<BenchProfile> {
-public:
-    static constexpr const char* kTypeName = "BenchProfile";
-
-    std::string name = "Brakkon";
-    std::string armorSlot = "ARMOR-TARV-WHITE|1";
-    std::string gloverSlot = "GLOVE-TARV-WHITE|1";
-    std::string ringSlot = "RING-TARV-GREEN|2";
-    std::string amuletSlot = "AMULET-TARV-BLUE|1";
-    std::string pantsSlot = "PANTS-TARV-WHITE|3";
-    std::string shoeSlot = "SHOE-TARV-PURPLE|1";
-    int ruby = 120;
-    int gold = 15400;
-    int energy = 30;
-    int skip = 2;
-    int level = 17;
-    int hp = 2450;
-    int exp = 38210;
-    int atk = 186;
-    int def = 97;
-    int speed = 12;
-    std::vector<int> dailyGift = std::vector<int>(28, -1);
-    float totalIAPPurchared = 4.99f;
-    std::vector<int> rewardIAPStackGift = std::vector<int>(5, 0);
-    std::vector<int> rewardGrownGift = std::vector<int>(3, 0);
-    int totalLevelPassed = 23;
-    std::string firstDate = "12/23/2026";
-    int totalKillMons = 4312;
-    int bestCombo = 87;
-    int curVip = 1;
-    bool clickedRate = false;
-    int playCount = 64;
-
-    BenchProfile() { str = "Brakkon"; }
-
-    template <class V>
-    void fields(V& v) {
-        v("name", name);
-        v("armorSlot", armorSlot);
-        v("gloverSlot", gloverSlot);
-        v("ringSlot", ringSlot);
-        v("amuletSlot", amuletSlot);
-        v("pantsSlot", pantsSlot);
-        v("shoeSlot", shoeSlot);
-        v("ruby", ruby);
-        v("gold", gold);
-        v("energy", energy);
-        v("skip", skip);
-        v("level", level);
-        v("hp", hp);
-        v("exp", exp);
-        v("atk", atk);
-        v("def", def);
-        v("speed", speed);
-        v("dailyGift", dailyGift);
-        v("totalIAPPurchared", totalIAPPurchared);
-        v("rewardIAPStackGift", rewardIAPStackGift);
-        v("rewardGrownGift", rewardGrownGift);
-        v("totalLevelPassed", totalLevelPassed);
-        v("firstDate", firstDate);
-        v("totalKillMons", totalKillMons);
-        v("bestCombo", bestCombo);
-        v("curVip", curVip);
-        v("clickedRate", clickedRate);
-        v("playCount", playCount);
-    }
-
-    void initFirstTime() override {}
-    void loadFromFireBase() override {}
-};
+// The player's profile, at its first-run size.
+PlayerData freshProfile(const std::string& str) {
+    zb::Engine scratch;  // its in-memory store takes the first-run save
+    PlayerData p;
+    p.str = str;
+    p.initFirstTime();
+    return p;
+}
 
 // A save holds about this many keys of this size; the rewriting store pays for all of them.
 constexpr int kKeysInSave = 20;
@@ -128,12 +66,9 @@ struct ScratchDir {
 };
 
 // The other keys of a save: profiles of other names, so every key has a realistic size.
-std::vector<BenchProfile> neighbourRecords() {
-    std::vector<BenchProfile> out(kKeysInSave - 1);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i].str = "Other" + std::to_string(i);
-        out[i].name = out[i].str;
-    }
+std::vector<PlayerData> neighbourRecords() {
+    std::vector<PlayerData> out;
+    for (int i = 0; i < kKeysInSave - 1; ++i) out.push_back(freshProfile("Other" + std::to_string(i)));
     return out;
 }
 
@@ -180,7 +115,7 @@ void BM_StoreSave(benchmark::State& state) {
         // Play starts from a scene load, which checkpoints: the log starts empty.
         engine.checkpoint();
 
-        BenchProfile profile;
+        PlayerData profile = freshProfile("Brakkon");
         std::vector<double> samples;
         samples.reserve(static_cast<std::size_t>(state.max_iterations));
         for (auto _ : state) {
@@ -241,7 +176,7 @@ void BM_RewriteFileSave(benchmark::State& state) {
     RewritingStore store(dir.path / "prefs.json");
     for (auto& other : neighbourRecords()) store.setString(other.storageKey(), other.toJson());
 
-    BenchProfile profile;
+    PlayerData profile = freshProfile("Brakkon");
     std::vector<double> samples;
     samples.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
@@ -259,7 +194,7 @@ BENCHMARK(BM_RewriteFileSave)->Iterations(kRewriteSaves)->Unit(benchmark::kMicro
 
 // The JSON form alone: the part of a save that is ours rather than the database's.
 void BM_ProfileToJson(benchmark::State& state) {
-    BenchProfile profile;
+    PlayerData profile = freshProfile("Brakkon");
     for (auto _ : state) {
         profile.gold += 1;
         std::string text = profile.toJson();
