@@ -6,6 +6,7 @@
 
 void LoadingHelper::start() {
     sceneAO = zb::Engine::current().scenes().loadSceneAsync(sceneName);
+    sceneAO->allowSceneActivation = false;
 }
 
 void LoadingHelper::showProgress(float fill) {
@@ -18,9 +19,11 @@ void LoadingHelper::showProgress(float fill) {
 void LoadingHelper::update() {
     if (!sceneAO) return;
     showProgress(sceneAO->progress);
-    // The engine brings the scene in by itself once the load reaches 0.9, which is where this screen
-    // lets it come: the bar shows full for the frame that gets to see it.
-    if (sceneAO->progress >= 0.9f) showProgress(1.0f);
+    // At 0.9 the scene is ready: the bar shows full and the scene may come in.
+    if (sceneAO->progress >= 0.9f) {
+        showProgress(1.0f);
+        sceneAO->allowSceneActivation = true;
+    }
 }
 
 void LoadingHelper::updateLoadingStatus(const std::string& text) {

@@ -110,6 +110,19 @@ TEST_F(SceneTest, LoadsReplaceTheSceneButKeepMarkedObjects) {
     EXPECT_NE(engine->scenes().find("levelThing"), nullptr);
     EXPECT_EQ(engine->scenes().activeScene().name(), "Level");
     EXPECT_EQ(builtMenus, 1);
+    EXPECT_TRUE(hub && child);
+
+    // A load held back waits at 0.9 until it is allowed in.
+    auto held = engine->scenes().loadSceneAsync("Menu");
+    held->allowSceneActivation = false;
+    engine->runFrames(SceneManager::kLoadFrames + 5);
+    EXPECT_FLOAT_EQ(held->progress, 0.9f);
+    EXPECT_FALSE(held->isDone);
+    EXPECT_EQ(engine->scenes().activeScene().name(), "Level");
+    held->allowSceneActivation = true;
+    engine->step();
+    EXPECT_TRUE(held->isDone);
+    EXPECT_EQ(engine->scenes().activeScene().name(), "Menu");
 
     auto missing = engine->scenes().loadSceneAsync("Nowhere");
     EXPECT_TRUE(missing->isDone);

@@ -45,10 +45,12 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name)
 void SceneManager::advanceLoads() {
     if (!pending_) return;
     auto load = pending_;
-    --load->framesLeft;
-    load->progress = 0.9f * static_cast<float>(load->framesTotal - load->framesLeft) /
-                     static_cast<float>(load->framesTotal);
-    if (load->framesLeft > 0) return;
+    if (load->framesLeft > 0) --load->framesLeft;
+    // Exactly 0.9 once ready: screens compare against it.
+    load->progress = load->framesLeft == 0 ? 0.9f
+                                           : 0.9f * static_cast<float>(load->framesTotal - load->framesLeft) /
+                                                 static_cast<float>(load->framesTotal);
+    if (load->framesLeft > 0 || !load->allowSceneActivation) return;
     pending_ = nullptr;
     loadScene(load->sceneName);
     load->progress = 1.0f;

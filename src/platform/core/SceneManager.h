@@ -18,6 +18,8 @@ struct SceneLoad {
     std::string sceneName;
     float progress = 0.0f;
     bool isDone = false;
+    // While false the load stops at progress 0.9 and the scene waits to come in.
+    bool allowSceneActivation = true;
     int framesLeft = 0;
     int framesTotal = 0;
 };
