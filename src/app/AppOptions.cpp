@@ -66,6 +66,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--hero") {
             if (!number(0, 1, n)) return std::nullopt;
             o.hero = static_cast<int>(n);
+            o.heroGiven = true;
         } else if (a == "--difficulty") {
             if (!number(0, 2, n)) return std::nullopt;
             o.difficulty = static_cast<int>(n);

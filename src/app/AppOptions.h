@@ -13,6 +13,7 @@ struct AppOptions {
     std::string mode = "story";
     std::string level = "1-1";
     int hero = 0;
+    bool heroGiven = false;  // --hero was on the command line
     int difficulty = 0;
     int runs = 1;
     std::filesystem::path dataDir;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "platform/core/Engine.h"
+#include "app/GameRun.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,20 +17,11 @@ int main(int argc, char** argv) {
         std::fputs(appUsage(), stdout);
         return 0;
     }
-
-    zb::EngineOptions eo;
-    eo.dataDir = options->dataDir;
-    eo.serverUrl = options->serverUrl;
-    eo.seed = options->seed;
-    zb::Engine engine(eo);
-    zb::Log::info("start: data in " + options->dataDir.string() +
-                  (options->serverUrl.empty() ? ", offline" : ", server " + options->serverUrl));
-
-    if (!options->headless) {
-        std::fputs("zorvik: the window front end is not part of this build yet; running headless\n", stderr);
+    try {
+        return runGame(*options);
+    } catch (const std::exception& e) {
+        // The save is left as it was: every record was committed when it changed.
+        std::fprintf(stderr, "zorvik: %s\n", e.what());
+        return 1;
     }
-    const int frames = options->frames.value_or(60);
-    engine.runFrames(frames);
-    std::printf("{\"frames\":%d,\"dataDir\":\"%s\"}\n", frames, options->dataDir.c_str());
-    return 0;
 }

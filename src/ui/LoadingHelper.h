@@ -28,6 +28,7 @@ public:
     // lets the scene come. Kept for when remote definitions are fetched; nothing starts it today.
     zb::Routine timeOutCor();
 
-private:
-    void showProgress(float fill);
+    // One frame of a held-back load on a bar and a status text: "Loading N%", full at 0.9, when the
+    // scene is let in. Every progress screen shows its load this way.
+    static void showLoad(zb::SceneLoad& load, zb::Image* bar, zb::Text* status);
 };

@@ -1,0 +1,47 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+
+#include "data/DataHolder.h"
+#include "level/SelectHero.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "scenes/GameScenes.h"
+
+int runGame(const AppOptions& options) {
+    zb::EngineOptions eo;
+    eo.dataDir = options.dataDir;
+    eo.serverUrl = options.serverUrl;
+    eo.seed = options.seed;
+    zb::Engine engine(eo);
+    zb::Log::info("start: data in " + options.dataDir.string() +
+                  (options.serverUrl.empty() ? ", offline" : ", server " + options.serverUrl));
+    DataHolder::devKeys = options.dev;
+    if (!options.headless) {
+        std::fputs("zorvik: the window front end is not part of this build yet; running headless\n", stderr);
+    }
+
+    registerGameScenes(engine.scenes());
+    engine.scenes().loadScene("SelectCharacter");
+    int frames = 0;
+    const int budget = options.frames.value_or(60);
+    auto step = [&] {
+        engine.step();
+        ++frames;
+    };
+    step();
+
+    if (options.heroGiven) {
+        // Pick the hero as a player would and go on to the main menu.
+        if (auto* select = engine.scenes().findObjectOfType<SelectHero>()) {
+            select->selectLevel(options.hero);
+            select->play();
+        }
+        while (frames < budget + 600 && engine.scenes().activeScene().name() != "MainMenu") step();
+    }
+    while (frames < budget) step();
+
+    std::printf("{\"scene\":\"%s\",\"frames\":%d,\"hero\":%d}\n", engine.scenes().activeScene().name().c_str(),
+                frames, DataHolder::Instance() && DataHolder::Instance()->playerData ? options.hero : -1);
+    return 0;
+}

@@ -1,0 +1,10 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/core/SceneManager.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SelectCharacterScene.h"
+
+void registerGameScenes(zb::SceneManager& scenes) {
+    scenes.registerScene("SelectCharacter", buildSelectCharacter);
+    scenes.registerScene("MainMenu", buildMainMenu);
+}

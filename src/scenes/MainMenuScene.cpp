@@ -1,0 +1,170 @@
+#include "scenes/MainMenuScene.h"
+
+#include "data/Counter.h"
+#include "data/CounterFather.h"
+#include "data/DataHolder.h"
+#include "data/EnterYourName.h"
+#include "data/PlayerData.h"
+#include "level/SelectHero.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/ProcessObjects.h"
+#include "scenes/SceneStyle.h"
+#include "ui/LoadingHelper.h"
+#include "ui/Setting.h"
+#include "ui/SoundBank.h"
+#include "ui/SoundManager.h"
+#include "ui/TipController.h"
+
+using namespace zb;
+
+namespace {
+
+void click() {
+    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+}
+
+// A counter text: its object's name is what it shows.
+Text& counter(UiParent parent, const char* name, const UiPlace& place, int size, Color color = Color::white(),
+              TextAlign align = TextAlign::MiddleLeft) {
+    auto& t = UiBuilder::text(parent, name, place, "", size, color, align);
+    t.gameObject().addComponent<Counter>();
+    return t;
+}
+
+void walletBar(Canvas& canvas) {
+    struct Slot {
+        const char* name;
+        const char* icon;
+        Color color;
+    };
+    const Slot slots[] = {{"Gold", "ui/gold", SceneStyle::kGold},
+                          {"Ruby", "ui/ruby", SceneStyle::kRuby},
+                          {"Energy", "ui/energy", SceneStyle::kEnergy},
+                          {"Skip", "ui/skip", Color::white()}};
+    auto& bar = UiBuilder::node(canvas, "Wallet", UiPlace::corner({1, 0}, 760, 56, -16, 12));
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(i) * 190.0f;
+        auto& box = UiBuilder::panel(bar, std::string(slots[i].name) + "Box", UiPlace::at(x, 0, 176, 56),
+                                     SceneStyle::kPanel);
+        UiBuilder::image(box, "Icon", UiPlace::at(8, 8, 40, 40), slots[i].icon, slots[i].color);
+        counter(box, slots[i].name, UiPlace::at(56, 0, 112, 56), 26, slots[i].color);
+    }
+}
+
+void heroCard(Canvas& canvas) {
+    auto& card = UiBuilder::panel(canvas, "HeroCard", UiPlace::at(16, 12, 420, 150), SceneStyle::kPanel);
+    counter(card, "nameinbg", UiPlace::at(16, 8, 388, 40), 28);
+    UiBuilder::panel(card, "ExpBack", UiPlace::at(16, 56, 300, 22), SceneStyle::kBarBack);
+    auto& fill = UiBuilder::image(card, "ExpSlider", UiPlace::at(16, 56, 300, 22), "", SceneStyle::kExp);
+    fill.type = ImageType::Filled;
+    fill.gameObject().addComponent<Counter>();
+    counter(card, "Exp", UiPlace::at(324, 52, 80, 30), 22);
+    const char* stats[] = {"hp", "atk", "def"};
+    const char* labels[] = {"HP", "ATK", "DEF"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 16.0f + static_cast<float>(i) * 132.0f;
+        UiBuilder::text(card, std::string(labels[i]) + "Label", UiPlace::at(x, 92, 50, 40), labels[i], 20,
+                        SceneStyle::kGold, TextAlign::MiddleLeft);
+        counter(card, stats[i], UiPlace::at(x + 52, 92, 80, 40), 22);
+    }
+}
+
+void heroFigure(Canvas& canvas) {
+    auto& stage = UiBuilder::node(canvas, "HeroFigure", UiPlace::centered(360, 420, 0, 40));
+    auto& auto_ = stage.gameObject().addComponent<SelectHeroAuto>();
+    auto& brakkon = UiBuilder::image(stage, "Brakkon", UiPlace::fill(), "hero/brakkon");
+    auto& princess = UiBuilder::image(stage, "PrincessDark", UiPlace::fill(), "hero/princess");
+    auto_.brakkon = brakkon.gameObject().ref();
+    auto_.princessDark = princess.gameObject().ref();
+}
+
+GameObject& settingsPanel(Canvas& canvas) {
+    auto& dim = UiBuilder::panel(canvas, "SettingPanel", UiPlace::fill(), SceneStyle::kDim);
+    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(640, 380), SceneStyle::kPanel);
+    UiBuilder::text(panel, "Title", UiPlace::at(0, 16, 640, 60), "SETTINGS", 36, SceneStyle::kGold);
+    UiBuilder::text(panel, "MusicLabel", UiPlace::at(40, 110, 160, 36), "Music", 26, Color::white(),
+                    TextAlign::MiddleLeft);
+    auto& music = UiBuilder::slider(panel, "MusicSlider", UiPlace::at(200, 110, 380, 36));
+    UiBuilder::text(panel, "SoundLabel", UiPlace::at(40, 180, 160, 36), "Sound", 26, Color::white(),
+                    TextAlign::MiddleLeft);
+    auto& sound = UiBuilder::slider(panel, "SoundSlider", UiPlace::at(200, 180, 380, 36));
+    auto& setting = panel.gameObject().addComponent<Setting>();
+    setting.musicSlider = music.ref<Slider>();
+    setting.soundSlider = sound.ref<Slider>();
+    GameObject* dimObj = &dim.gameObject();
+    UiBuilder::button(panel, "BtnOk", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [&setting, dimObj] {
+        click();
+        setting.save();
+        dimObj->setActive(false);
+    });
+    dim.gameObject().setActive(false);
+    return dim.gameObject();
+}
+
+GameObject& nameEntry(Canvas& canvas) {
+    auto& dim = UiBuilder::panel(canvas, "EnterYourName", UiPlace::fill(), SceneStyle::kDim);
+    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(600, 320), SceneStyle::kPanel);
+    UiBuilder::text(panel, "Title", UiPlace::at(0, 20, 600, 60), "WHAT IS YOUR NAME?", 34, SceneStyle::kGold);
+    auto& field = UiBuilder::inputField(panel, "InputField", UiPlace::at(60, 110, 480, 64), "Your name", 16);
+    auto& entry = dim.gameObject().addComponent<EnterYourName>();
+    entry.inputField = field.ref<InputField>();
+    GameObject* dimObj = &dim.gameObject();
+    UiBuilder::button(panel, "BtnOk", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -28), "OK", [&entry, dimObj] {
+        click();
+        entry.onOK();
+        dimObj->setActive(false);
+    });
+    return dim.gameObject();
+}
+
+GameObject& loadingScreen(Canvas& canvas) {
+    auto& loading = UiBuilder::panel(canvas, "Loading", UiPlace::fill(), SceneStyle::kBackdrop);
+    UiBuilder::panel(loading, "BarBack", UiPlace::at(240, 600, 800, 28), SceneStyle::kBarBack);
+    auto& bar = UiBuilder::image(loading, "LoadingBar", UiPlace::at(240, 600, 800, 28), "", SceneStyle::kExp);
+    bar.type = ImageType::Filled;
+    bar.setFillAmount(0.0f);
+    auto& status = UiBuilder::text(loading, "LoadingStatus", UiPlace::at(240, 560, 800, 36), "Loading 0%", 26);
+    auto& tip = UiBuilder::text(loading, "Tip", UiPlace::at(140, 460, 1000, 70), "", 24);
+    tip.gameObject().addComponent<TipController>().contentTxt = tip.ref<Text>();
+    auto& helper = loading.gameObject().addComponent<LoadingHelper>();
+    helper.loadingBar = bar.ref<Image>();
+    helper.loadingStatus = status.ref<Text>();
+    helper.sceneName = "SelectCharacter";
+    loading.gameObject().setActive(false);
+    return loading.gameObject();
+}
+
+}  // namespace
+
+void buildMainMenu(Scene& /*scene*/) {
+    ensureProcessObjects();
+    GameObject::create("CounterFather")->addComponent<CounterFather>();
+    SoundBank::addMenuPlayer(*GameObject::create("SoundManager"));
+
+    auto& canvas = UiBuilder::canvas("Canvas");
+    UiBuilder::panel(canvas, "Backdrop", UiPlace::fill(), SceneStyle::kBackdrop);
+    heroFigure(canvas);
+    heroCard(canvas);
+    walletBar(canvas);
+
+    GameObject& settings = settingsPanel(canvas);
+    GameObject& loading = loadingScreen(canvas);
+    UiBuilder::button(canvas, "BtnSetting", UiPlace::corner({1, 1}, 150, 64, -16, -16), "SETTINGS", [&settings] {
+        click();
+        settings.setActive(true);
+    });
+    UiBuilder::button(canvas, "BtnHeroes", UiPlace::corner({0, 1}, 150, 64, 16, -16), "HEROES", [&loading] {
+        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        loading.setActive(true);
+    });
+
+    // A hero without a name asks for one first.
+    GameObject& askName = nameEntry(canvas);
+    DataHolder* hub = DataHolder::Instance();
+    askName.setActive(hub && hub->playerData && hub->playerData->name.empty());
+}

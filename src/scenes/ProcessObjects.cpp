@@ -1,0 +1,22 @@
+#include "scenes/ProcessObjects.h"
+
+#include "data/DataHolder.h"
+#include "data/FirebaseDB.h"
+#include "platform/core/GameObject.h"
+#include "services/YFB.h"
+#include "services/YFireBaseAnalytic.h"
+#include "services/YFirebaseCM.h"
+
+void ensureProcessObjects() {
+    if (!DataHolder::Instance()) {
+        auto hub = zb::GameObject::create("DataHolder");
+        hub->addComponent<FirebaseDB>();
+        hub->addComponent<DataHolder>();
+    }
+    if (!YFireBaseAnalytic::THIS) {
+        auto services = zb::GameObject::create("Firebase");
+        services->addComponent<YFireBaseAnalytic>();
+        services->addComponent<YFirebaseCM>();
+    }
+    if (!YFB::ins) zb::GameObject::create("FB")->addComponent<YFB>();
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/ui/Color.h"
+
+// The menus' shared palette.
+namespace SceneStyle {
+inline constexpr zb::Color kBackdrop = zb::Color::rgba(0.08f, 0.09f, 0.16f);
+inline constexpr zb::Color kPanel = zb::Color::rgba(0.14f, 0.16f, 0.27f, 0.95f);
+inline constexpr zb::Color kPanelLight = zb::Color::rgba(0.22f, 0.25f, 0.40f, 0.95f);
+inline constexpr zb::Color kDim = zb::Color::rgba(0.0f, 0.0f, 0.0f, 0.7f);
+inline constexpr zb::Color kGold = zb::Color::rgba(1.0f, 0.82f, 0.25f);
+inline constexpr zb::Color kRuby = zb::Color::rgba(0.95f, 0.25f, 0.40f);
+inline constexpr zb::Color kEnergy = zb::Color::rgba(0.35f, 0.85f, 1.0f);
+inline constexpr zb::Color kBarBack = zb::Color::rgba(0.05f, 0.05f, 0.08f);
+inline constexpr zb::Color kExp = zb::Color::rgba(0.45f, 0.95f, 0.35f);
+}  // namespace SceneStyle
