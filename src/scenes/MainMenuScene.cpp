@@ -12,6 +12,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
 #include "ui/LoadingHelper.h"
@@ -151,6 +153,11 @@ void buildMainMenu(Scene& /*scene*/) {
     heroFigure(canvas);
     heroCard(canvas);
     walletBar(canvas);
+
+    // The screens of the meta game, each opened from the menu bar: one builder call per screen.
+    RectTransform& menuBar = makeMenuBar(canvas);
+    (void)menuBar;
+    // (screens go here)
 
     GameObject& settings = settingsPanel(canvas);
     GameObject& loading = loadingScreen(canvas);

@@ -1,0 +1,41 @@
+#include "scenes/MenuPanel.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/SceneStyle.h"
+#include "ui/SoundManager.h"
+
+using namespace zb;
+
+MenuPanel makeMenuPanel(Canvas& canvas, const std::string& name, const std::string& title) {
+    auto& root = UiBuilder::panel(canvas, name, UiPlace::fill(), SceneStyle::kBackdrop);
+    auto& bar = UiBuilder::panel(root, "TitleBar", UiPlace::at(0, 0, 1280, 100), SceneStyle::kPanel);
+    UiBuilder::text(bar, "Title", UiPlace::at(0, 0, 1280, 100), title, 44, SceneStyle::kGold);
+    GameObject* self = &root.gameObject();
+    UiBuilder::button(bar, "BtnClose", UiPlace::corner({1, 0}, 84, 84, -8, 8), "X", [self] {
+        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        self->setActive(false);
+    });
+    auto& body = UiBuilder::node(root, "Body", UiPlace::at(0, 100, 1280, 620));
+    root.gameObject().setActive(false);
+    return {root.gameObject(), body};
+}
+
+RectTransform& makeMenuBar(Canvas& canvas) {
+    auto& bar = UiBuilder::node(canvas, "MenuBar", UiPlace::at(16, 190, 220, 440));
+    UiBuilder::layout(bar, LayoutGroup::Kind::Column, 12.0f);
+    return bar;
+}
+
+GameObject& addMenuEntry(RectTransform& menuBar, const std::string& name, const std::string& label,
+                         GameObject& panel) {
+    GameObject* target = &panel;
+    auto& b = UiBuilder::button(menuBar, name, UiPlace::sized(220, 64), label, [target] {
+        if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+        target->setActive(true);
+    });
+    return b.gameObject();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/core/GameObject.h"
+
+namespace zb {
+class Canvas;
+class RectTransform;
+}  // namespace zb
+
+// A screen of the main menu: a full-canvas panel over the home screen with a title bar and a close
+// button, hidden until opened. Screens lay their widgets out inside `body` (1280 x 620 below the bar).
+struct MenuPanel {
+    zb::GameObject& root;
+    zb::RectTransform& body;
+};
+
+MenuPanel makeMenuPanel(zb::Canvas& canvas, const std::string& name, const std::string& title);
+
+// The home screen's column of screen buttons, on the left.
+zb::RectTransform& makeMenuBar(zb::Canvas& canvas);
+// A button on the menu bar that opens the panel (with the click sound); returns the button's object.
+zb::GameObject& addMenuEntry(zb::RectTransform& menuBar, const std::string& name, const std::string& label,
+                             zb::GameObject& panel);
