@@ -7,6 +7,16 @@
 #include "data/DataHolder.h"
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
+#include "data/PlayerDefine.h"
+#include "economy/AchievementData.h"
+#include "economy/DailyGiftDefine.h"
+#include "economy/GrownGiftDefine.h"
+#include "economy/MissionData.h"
+#include "economy/ShopDefine.h"
+#include "economy/SkillData.h"
+#include "economy/VipGiftDefine.h"
+#include "enemies/EnemiesDefine.h"
+#include "items/Inventory.h"
 #include "economy/VideoGiftData.h"
 #include "level/LevelData.h"
 #include "support/LocalHttpServer.h"
@@ -174,4 +184,24 @@ TEST_F(DataHolderTest, PushScoreSendsItsFieldsInOrderEvenWithAnEmptyName) {
     EXPECT_EQ(body, "name=&level_id=1-3-2&time=97");
     engine.reset();
     web.stop();
+}
+
+TEST_F(DataHolderTest, RemoteRefreshFallsBackToTheStoreAndReports) {
+    // No remote source answers: each definition reloads its stored copy and counts one load.
+    hub->brakkon_playerDefine->baseHp = 1;  // not saved: the store still holds the shipped value
+    const int before = DataHolder::fireBaseLoaded;
+    for (DataModel* r : std::initializer_list<DataModel*>{hub->brakkon_playerDefine.get(), hub->shopDefine.get(),
+                                                          hub->enemiesDefine.get(), hub->dailyGiftDefine.get(),
+                                                          hub->vipGiftDefine.get(), hub->grownGiftDefine.get()}) {
+        r->loadFromFireBase();
+    }
+    EXPECT_EQ(DataHolder::fireBaseLoaded, before + 6);
+    EXPECT_NE(hub->brakkon_playerDefine->baseHp, 1);
+    // Records that only live on the device have no remote form.
+    for (DataModel* r : std::initializer_list<DataModel*>{hub->brakkon_playerData.get(), hub->inventory.get(),
+                                                          hub->brakkon_skillData.get(), hub->missionData.get(),
+                                                          hub->achievementData.get(), hub->videoGiftData.get()}) {
+        EXPECT_THROW(r->loadFromFireBase(), std::logic_error) << r->storageKey();
+    }
+    EXPECT_EQ(DataHolder::fireBaseLoaded, before + 6);
 }
