@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -141,13 +142,36 @@ TEST_F(DataHolderTest, SetDataHeroPointsAtTheChosenHeroOnly) {
 }
 
 TEST_F(DataHolderTest, LevelsComeFromTheirFilesAndTheStoredCopyWins) {
-    if (hub->levelDatas.empty()) GTEST_SKIP() << "no level files yet";
-    LevelData& first = *hub->levelDatas.front();
-    EXPECT_EQ(prefs().getString(first.storageKey()), first.toJson());
-    first.gold = 4242;
-    first.save();
-    startGame();
-    EXPECT_EQ(hub->levelDatas.front()->gold, 4242);
+    // A content folder of its own: two story levels listed, one of them without its file.
+    zbtest::TempDir content;
+    auto write = [&](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((content.path() / path).parent_path());
+        std::ofstream(content.path() / path) << text;
+    };
+    write("Defs/Levels.json", R"({"story": ["1-1", "1-2"], "boss": ["b1-1"]})");
+    write("GameData/LevelData/1-1.json", R"({"str":"","code":"1-1","turn1":["Grubber","3","1"],"gold":150})");
+    write("GameData/BBLevel/b1-1.json", R"({"str":"","code":"b1-1","boss":["Vorzag","1","5"]})");
+    zb::EngineOptions options;
+    options.contentDir = content.path();
+    for (int run = 0; run < 2; ++run) {
+        restart(options);
+        engine->clock().pin(kToday);
+        hub = &zb::GameObject::create("DataHolder")->addComponent<DataHolder>();
+        ASSERT_EQ(hub->levelDatas.size(), 1u);  // the level without a file is left out
+        ASSERT_EQ(hub->levelDatasBoss.size(), 1u);
+        LevelData& first = *hub->levelDatas.front();
+        EXPECT_EQ(prefs().getString("LevelData1-1"), first.toJson());
+        EXPECT_FALSE(prefs().hasKey("LevelData1-2"));
+        EXPECT_EQ(hub->levelDatasBoss.front()->storageKey(), "LevelDatab1-1");
+        if (run == 0) {
+            EXPECT_EQ(first.gold, 150);
+            EXPECT_EQ(first.turn1, (std::vector<std::string>{"Grubber", "3", "1"}));
+            first.gold = 4242;
+            first.save();
+        } else {
+            EXPECT_EQ(first.gold, 4242);  // the stored copy overwrites the shipped one
+        }
+    }
 }
 
 TEST_F(DataHolderTest, OneHubPerRunAndItSurvivesSceneLoads) {
