@@ -10,10 +10,15 @@
 #include "economy/VideoGiftData.h"
 #include "items/ItemFactory.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Sprites.h"
 #include "services/YFB.h"
 #include "services/YFireBaseAnalytic.h"
 #include "services/YFirebaseCM.h"
 #include "support/TestEngine.h"
+#include "ui/GiftPopup.h"
+#include "ui/NotificationPopup.h"
+#include "ui/RateUs.h"
 #include "ui/Setting.h"
 #include "ui/SoundManager.h"
 #include "ui/SpecialSoundManager.h"
@@ -38,6 +43,11 @@ void resetGlobals() {
     Setting::onChangeVolume.clear();
     SoundManager::Instance.reset();
     SpecialSoundManager::restoreInitialValues();
+    NotificationPopup::instance.reset();
+    GiftPopup::ins.reset();
+    RateUs::ins.reset();
+    zb::Device::restoreInitialValues();
+    zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();
 }
 

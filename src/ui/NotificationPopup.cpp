@@ -1,0 +1,62 @@
+#include "ui/NotificationPopup.h"
+
+#include "platform/ui/Sprites.h"
+
+void NotificationPopup::awake() { instance = ref<NotificationPopup>(); }
+
+void NotificationPopup::setContent(const std::string& content) {
+    if (auto* t = txtContent.get()) t->setText(content);
+}
+
+void NotificationPopup::setOkAction(std::function<void()> onOk) {
+    auto* ok = btnOk.get();
+    if (!ok) return;
+    ok->onClick.clear();
+    ok->onClick.subscribe(std::move(onOk));
+}
+
+void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& picture) {
+    onShow(content, value, picture, nullptr);
+}
+
+void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& picture,
+                               std::function<void()> action) {
+    setContent(content);
+    if (auto* t = txtValue.get()) t->setText(value);
+    if (auto* i = img.get()) {
+        i->sprite = picture;
+        zb::Sprites::setNativeSize(*i);
+        i->gameObject().setActive(true);
+    }
+    show();
+    setOkAction([self = ref<NotificationPopup>(), action = std::move(action)] {
+        if (action) action();
+        if (auto* p = self.get()) p->onClose();
+    });
+}
+
+void NotificationPopup::setMessageOnly(const std::string& content) {
+    setContent(content);
+    if (auto* t = txtValue.get()) t->setText("");
+    if (auto* i = img.get()) i->gameObject().setActive(false);
+    show();
+}
+
+void NotificationPopup::onShow(const std::string& content) { onShow(content, std::function<void()>{}); }
+
+void NotificationPopup::onShow(const std::string& content, std::function<void()> action) {
+    setMessageOnly(content);
+    setOkAction([self = ref<NotificationPopup>(), action = std::move(action)] {
+        if (auto* p = self.get()) p->onClose();
+        if (action) action();
+    });
+}
+
+void NotificationPopup::onShow(const std::string& content, const std::string& picture) {
+    setContent(content);
+    auto* i = img.get();
+    if (!i) return;
+    i->sprite = picture;
+    const zb::Vec2 size = zb::Sprites::setNativeSize(*i);
+    if (auto* rt = i->rectTransform(); rt && size.y > kMaxPictureHeight) rt->sizeDelta = {size.x, kMaxPictureHeight};
+}
