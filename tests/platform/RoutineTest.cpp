@@ -85,6 +85,7 @@ TEST_F(RoutineTest, SemanticsTable) {
         {"Wait(0) still lasts until the next frame", [](Trace& t) { return waitSeconds(t, 0.0f); }, 3, {0, 1}},
         {"Wait(1) at 60 fps ends 60 frames later", [](Trace& t) { return waitSeconds(t, 1.0f); }, 70, {0, 60}},
         {"Wait(0.5)", [](Trace& t) { return waitSeconds(t, 0.5f); }, 70, {0, 30}},
+        {"Wait(0.3f), a hair above 0.3, still 18 frames", [](Trace& t) { return waitSeconds(t, 0.3f); }, 30, {0, 18}},
         {"NextFrame", [](Trace& t) { return nextFrame(t); }, 3, {0, 1}},
         {"WaitRealtime(1)", [](Trace& t) { return waitRealtime(t, 1.0f); }, 70, {0, 60}},
         {"WaitUntil already true waits a frame", [](Trace& t) { flag = true; return waitUntil(t, flag); }, 3, {0, 1}},

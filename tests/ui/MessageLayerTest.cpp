@@ -34,10 +34,9 @@ using namespace zb;
 
 namespace {
 
-// The close delay of 0.3 s in steps of 1/60 s: still up after 17, down after 19 (a timed wait takes
-// its seconds as a float, and 0.3f is a hair over 18 steps).
+// The close delay of 0.3 s in steps of 1/60 s: still up after 17 frames, down after 18.
 constexpr int kBeforeClose = 17;
-constexpr int kCloseFrames = 19;
+constexpr int kCloseFrames = 18;
 
 // A menu scene as its builder makes it: a started hub, a screen of its own, then the message layer.
 class MessageLayerTest : public zbtest::HubTest {

@@ -91,7 +91,8 @@ struct RoutineHandle {
 struct WaitState {
     enum class Kind { NextFrame, Scaled, Realtime, Until };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;  // target time for Scaled and Realtime
+    double until = 0.0;    // target time for Scaled and Realtime
+    double seconds = 0.0;  // the wait asked for
     std::function<bool()> predicate;
     std::int64_t frame = 0;  // the frame it suspended in; it never resumes in that same frame
 };

@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -25,8 +26,9 @@ void suspendCurrent(std::coroutine_handle<> h, WaitState::Kind kind, double seco
 }  // namespace detail
 
 namespace {
-// Game time accumulates float-ish steps in double; a tiny tolerance keeps a one-second wait at 60 frames.
-constexpr double kTimeTolerance = 1e-9;
+// Waits are written in float seconds (0.3f is a hair above 0.3) and the clock sums 1/60 steps in
+// double: a tolerance well above float rounding, far below a frame, keeps Wait(0.3f) at 18 frames.
+double tolerance(double seconds) { return 1e-6 * std::max(1.0, std::abs(seconds)); }
 
 struct CurrentTaskScope {
     detail::Task* saved;
@@ -61,6 +63,7 @@ void RoutineScheduler::suspend(detail::Task& task, std::coroutine_handle<> h, Wa
     task.wait.kind = kind;
     task.wait.frame = time_.frame();
     task.wait.predicate = std::move(predicate);
+    task.wait.seconds = seconds;
     switch (kind) {
         case WaitState::Kind::Scaled: task.wait.until = time_.now() + seconds; break;
         case WaitState::Kind::Realtime: task.wait.until = time_.unscaledNow() + seconds; break;
@@ -73,8 +76,8 @@ bool RoutineScheduler::ready(const detail::Task& t) const {
     if (time_.frame() <= t.wait.frame) return false;
     switch (t.wait.kind) {
         case WaitState::Kind::NextFrame: return true;
-        case WaitState::Kind::Scaled: return time_.now() + kTimeTolerance >= t.wait.until;
-        case WaitState::Kind::Realtime: return time_.unscaledNow() + kTimeTolerance >= t.wait.until;
+        case WaitState::Kind::Scaled: return time_.now() + tolerance(t.wait.seconds) >= t.wait.until;
+        case WaitState::Kind::Realtime: return time_.unscaledNow() + tolerance(t.wait.seconds) >= t.wait.until;
         case WaitState::Kind::Until: return !t.wait.predicate || t.wait.predicate();
     }
     return false;
