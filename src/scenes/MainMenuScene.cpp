@@ -17,6 +17,7 @@
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
 #include "ui/LoadingHelper.h"
+#include "ui/MessageLayer.h"
 #include "ui/Setting.h"
 #include "ui/SoundBank.h"
 #include "ui/SoundManager.h"
@@ -174,4 +175,7 @@ void buildMainMenu(Scene& /*scene*/) {
     GameObject& askName = nameEntry(canvas);
     DataHolder* hub = DataHolder::Instance();
     askName.setActive(hub && hub->playerData && hub->playerData->name.empty());
+
+    // Messages go over everything else.
+    MessageLayer::build(canvas);
 }
