@@ -16,6 +16,7 @@
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/SkillTreeScreen.h"
 #include "ui/LoadingHelper.h"
 #include "ui/MessageLayer.h"
 #include "ui/Setting.h"
@@ -159,6 +160,7 @@ void buildMainMenu(Scene& /*scene*/) {
     RectTransform& menuBar = makeMenuBar(canvas);
     (void)menuBar;
     // (screens go here)
+    buildSkillTreeScreen(canvas, menuBar);
 
     GameObject& settings = settingsPanel(canvas);
     GameObject& loading = loadingScreen(canvas);

@@ -7,6 +7,8 @@
 #include "economy/AchievementData.h"
 #include "economy/MissionData.h"
 #include "economy/SkillData.h"
+#include "economy/SkillNotifer.h"
+#include "economy/SkillTreeManager.h"
 #include "economy/VideoGiftData.h"
 #include "items/ItemFactory.h"
 #include "platform/audio/AudioBackend.h"
@@ -40,6 +42,8 @@ void resetGlobals() {
     VideoGiftData::onChanged.clear();
     ItemFactory::restoreInitialValues();
     SkillData::onUpgraded.clear();
+    SkillNotifer::Instance.reset();
+    SkillTreeManager::restoreInitialValues();
     Setting::onChangeVolume.clear();
     SoundManager::Instance.reset();
     SpecialSoundManager::restoreInitialValues();

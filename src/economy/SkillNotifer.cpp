@@ -1,0 +1,32 @@
+#include "economy/SkillNotifer.h"
+
+#include "data/CounterFather.h"
+#include "data/DataHolder.h"
+#include "economy/SkillData.h"
+
+void SkillNotifer::awake() {
+    Instance = ref<SkillNotifer>();
+    // The count follows the wallet and every level bought, wherever they happen.
+    upgradedSub_ = SkillData::onUpgraded.subscribe([this](const std::string&, int) { setUI(); });
+    goldSub_ = CounterFather::onChangeGold.subscribe([this] { setUI(); });
+    rubySub_ = CounterFather::onChangeRuby.subscribe([this] { setUI(); });
+}
+
+void SkillNotifer::start() {
+    DataHolder* hub = DataHolder::Instance();
+    if (hub && hub->skillData) hub->skillData->calCondition();
+    Notifier::start();
+}
+
+void SkillNotifer::onDestroy() {
+    SkillData::onUpgraded.unsubscribe(upgradedSub_);
+    CounterFather::onChangeGold.unsubscribe(goldSub_);
+    CounterFather::onChangeRuby.unsubscribe(rubySub_);
+}
+
+void SkillNotifer::setUI() {
+    DataHolder* hub = DataHolder::Instance();
+    counter = hub && hub->skillData ? hub->skillData->countCanUpgrade() : 0;
+    showRedNote(counter >= 1);
+    if (zb::Text* t = counterTxt.get()) t->setText(std::to_string(counter));
+}
