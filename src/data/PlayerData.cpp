@@ -15,6 +15,7 @@
 #include "economy/SkillDefine.h"
 #include "items/Inventory.h"
 #include "items/MainItemsDefine.h"
+#include "items/UpgradeNotifier.h"
 #include "platform/core/Log.h"
 #include "services/YFireBaseAnalytic.h"
 
@@ -136,6 +137,9 @@ void PlayerData::addToWallet(Wallet w, int value) {
             case Wallet::Energy: c->changeEnergy(); break;
             case Wallet::Skip: c->changeSkip(); break;
         }
+    }
+    if (w == Wallet::Gold || w == Wallet::Ruby) {
+        if (UpgradeNotifier* badge = UpgradeNotifier::Instance.get()) badge->setUI();
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "items/ItemInven.h"
@@ -31,4 +32,17 @@ struct MainItemInven : ItemInven {
     bool canUpgradeWithRuby() const;
     // Chance in percent of the next step, from the table (0 where it has none).
     int getPercentSuccess() const;
+
+    // One paid attempt at the next level with the current hero's wallet. Does nothing when the step
+    // cannot be bought. A lost roll keeps the price and throws GameError("FAIL"); a won one raises
+    // the level, saves the inventory, recomputes the hero's stats and reports armour, shoe, glove and
+    // pants upgrades to the missions and achievements. `callBack` is accepted for callers that pass
+    // one and never called.
+    void upgradeGold(const std::function<void()>& callBack = {});
+    void upgradeRuby(const std::function<void()>& callBack = {});
+    // The progress code an upgrade of this item reports ("UP-ARMOR", ...), or "" for rings and amulets.
+    std::string upgradeProgressCode() const;
+
+private:
+    void upgradeWith(bool ruby);
 };
