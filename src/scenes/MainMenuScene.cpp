@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/CraftScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
@@ -160,6 +161,7 @@ void buildMainMenu(Scene& /*scene*/) {
     RectTransform& menuBar = makeMenuBar(canvas);
     (void)menuBar;
     // (screens go here)
+    buildCraftScreen(canvas, menuBar);
     buildSkillTreeScreen(canvas, menuBar);
 
     GameObject& settings = settingsPanel(canvas);

@@ -10,6 +10,7 @@
 #include "economy/SkillNotifer.h"
 #include "economy/SkillTreeManager.h"
 #include "economy/VideoGiftData.h"
+#include "items/CrafItem.h"
 #include "items/ItemFactory.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/Device.h"
@@ -46,6 +47,7 @@ void resetGlobals() {
     SkillTreeManager::restoreInitialValues();
     Setting::onChangeVolume.clear();
     SoundManager::Instance.reset();
+    CrafItem::restoreInitialValues();
     SpecialSoundManager::restoreInitialValues();
     NotificationPopup::instance.reset();
     GiftPopup::ins.reset();
