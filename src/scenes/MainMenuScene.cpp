@@ -17,6 +17,7 @@
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/UpgradeScreen.h"
 #include "scenes/SkillTreeScreen.h"
 #include "ui/LoadingHelper.h"
 #include "ui/MessageLayer.h"
@@ -161,6 +162,7 @@ void buildMainMenu(Scene& /*scene*/) {
     RectTransform& menuBar = makeMenuBar(canvas);
     (void)menuBar;
     // (screens go here)
+    buildUpgradeScreen(canvas, menuBar);
     buildCraftScreen(canvas, menuBar);
     buildSkillTreeScreen(canvas, menuBar);
 

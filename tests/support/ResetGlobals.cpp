@@ -12,6 +12,7 @@
 #include "economy/VideoGiftData.h"
 #include "items/CrafItem.h"
 #include "items/ItemFactory.h"
+#include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Sprites.h"
@@ -48,6 +49,7 @@ void resetGlobals() {
     Setting::onChangeVolume.clear();
     SoundManager::Instance.reset();
     CrafItem::restoreInitialValues();
+    UpgradeNotifier::Instance.reset();
     SpecialSoundManager::restoreInitialValues();
     NotificationPopup::instance.reset();
     GiftPopup::ins.reset();
