@@ -14,10 +14,10 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/CraftScreen.h"
+#include "scenes/InventoryScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
-#include "scenes/UpgradeScreen.h"
 #include "scenes/SkillTreeScreen.h"
 #include "ui/LoadingHelper.h"
 #include "ui/MessageLayer.h"
@@ -162,7 +162,7 @@ void buildMainMenu(Scene& /*scene*/) {
     RectTransform& menuBar = makeMenuBar(canvas);
     (void)menuBar;
     // (screens go here)
-    buildUpgradeScreen(canvas, menuBar);
+    buildInventoryScreen(canvas, menuBar);
     buildCraftScreen(canvas, menuBar);
     buildSkillTreeScreen(canvas, menuBar);
 

@@ -11,8 +11,8 @@
 #include "economy/SkillTreeManager.h"
 #include "economy/VideoGiftData.h"
 #include "items/CrafItem.h"
+#include "items/InventoryManager.h"
 #include "items/ItemFactory.h"
-#include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Sprites.h"
@@ -43,13 +43,13 @@ void resetGlobals() {
     AchievementData::onChanged.clear();
     VideoGiftData::onChanged.clear();
     ItemFactory::restoreInitialValues();
+    InventoryManager::restoreInitialValues();
     SkillData::onUpgraded.clear();
     SkillNotifer::Instance.reset();
     SkillTreeManager::restoreInitialValues();
     Setting::onChangeVolume.clear();
     SoundManager::Instance.reset();
     CrafItem::restoreInitialValues();
-    UpgradeNotifier::Instance.reset();
     SpecialSoundManager::restoreInitialValues();
     NotificationPopup::instance.reset();
     GiftPopup::ins.reset();
