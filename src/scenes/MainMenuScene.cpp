@@ -18,6 +18,7 @@
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/UpgradeScreen.h"
 #include "scenes/SkillTreeScreen.h"
 #include "ui/LoadingHelper.h"
 #include "ui/MessageLayer.h"
@@ -163,6 +164,7 @@ void buildMainMenu(Scene& /*scene*/) {
     (void)menuBar;
     // (screens go here)
     buildInventoryScreen(canvas, menuBar);
+    buildUpgradeScreen(canvas, menuBar);
     buildCraftScreen(canvas, menuBar);
     buildSkillTreeScreen(canvas, menuBar);
 

@@ -13,6 +13,7 @@
 #include "items/CrafItem.h"
 #include "items/InventoryManager.h"
 #include "items/ItemFactory.h"
+#include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Sprites.h"
@@ -50,6 +51,7 @@ void resetGlobals() {
     Setting::onChangeVolume.clear();
     SoundManager::Instance.reset();
     CrafItem::restoreInitialValues();
+    UpgradeNotifier::Instance.reset();
     SpecialSoundManager::restoreInitialValues();
     NotificationPopup::instance.reset();
     GiftPopup::ins.reset();
