@@ -140,7 +140,7 @@ TEST_F(MenuScenesTest, SettingsStoreTheVolumes) {
     auto* music = find("MusicSlider")->getComponent<Slider>();
     EXPECT_FLOAT_EQ(music->value(), 1.0f);  // full on a first start
     music->setValue(0.25f);
-    click("BtnOk");
+    ASSERT_TRUE(find("SettingPanel")->findChild("Panel")->findChild("BtnOk")->getComponent<Button>()->click());
     EXPECT_FLOAT_EQ(engine->prefs().getFloat("MUSIC_VOLUME"), 0.25f);
     EXPECT_FALSE(find("SettingPanel")->activeSelf());
 }
