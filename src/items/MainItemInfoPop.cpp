@@ -5,6 +5,7 @@
 #include "items/Inventory.h"
 #include "items/InventoryManager.h"
 #include "items/MainItemsDefine.h"
+#include "items/UpgradeNotifier.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -59,6 +60,8 @@ void MainItemInfoPop::equipOnclick() {
     else
         hero.equippItem(kind, key);
     InventoryManager::refresh();
+    // What the hero wears is what the badge counts.
+    if (UpgradeNotifier* badge = UpgradeNotifier::Instance.get()) badge->setUI();
     redraw();
 }
 

@@ -14,6 +14,7 @@
 #include "items/MainItemsDefine.h"
 #include "items/ResourceItemSlot.h"
 #include "items/StackInfoPop.h"
+#include "items/UpgradeNotifier.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/store/PrefStore.h"
@@ -272,8 +273,15 @@ TEST_F(EquipScreenTest, EquippingThroughThePopUpChangesTheStoredStatsAndEveryVie
     EXPECT_FALSE(grid(0).equippedMark->activeSelf());
     EXPECT_EQ(text("Hero", "hp"), std::to_string(hp + 100));
 
-    // Taking it off leaves the slot empty: no armour at all.
+    // Taking it off leaves the slot empty: no armour at all, and one piece fewer for the upgrade badge.
+    hero().addGold(1000000);
+    hero().addRuby(100000);
+    UpgradeNotifier* badge = UpgradeNotifier::Instance.get();
+    ASSERT_NE(badge, nullptr);
+    badge->setUI();
+    const int upgradable = badge->counter;
     press(&equip);
+    EXPECT_EQ(badge->counter, upgradable - 1);
     EXPECT_EQ(textOf(*equip.findChild("Text")), "Equip");
     EXPECT_EQ(storedHero()["armorSlot"], "EMPTY");
     EXPECT_EQ(storedHero()["hp"], hp - 120);
