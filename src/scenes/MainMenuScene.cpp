@@ -174,7 +174,7 @@ void buildMainMenu(Scene& /*scene*/) {
         click();
         settings.setActive(true);
     });
-    UiBuilder::button(canvas, "BtnHeroes", UiPlace::corner({0, 1}, 150, 64, 16, -16), "HEROES", [&loading] {
+    UiBuilder::button(canvas, "BtnHeroes", UiPlace::corner({1, 1}, 150, 64, -182, -16), "HEROES", [&loading] {
         if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
         loading.setActive(true);
     });
