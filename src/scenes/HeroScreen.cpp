@@ -73,7 +73,7 @@ void stats(GameObject& parent) {
 
 void buildHeroScreen(Canvas& canvas, RectTransform& menuBar) {
     MenuPanel panel = makeMenuPanel(canvas, "Hero", "HERO");
-    addMenuEntry(menuBar, "BtnHero", "Hero", panel.root);
+    addMenuEntry(menuBar, "BtnHero", "HERO", panel.root);
     GameObject& body = panel.body.gameObject();
 
     DataHolder* hub = DataHolder::Instance();

@@ -267,7 +267,7 @@ void buildInventoryScreen(Canvas& canvas, RectTransform& menuBar) {
     popupLayer();
 
     MenuPanel panel = makeMenuPanel(canvas, "Inventory", "INVENTORY");
-    addMenuEntry(menuBar, "BtnInventory", "Inventory", panel.root);
+    addMenuEntry(menuBar, "BtnInventory", "INVENTORY", panel.root);
     GameObject& body = panel.body.gameObject();
 
     const char* tabNames[] = {"TabEquipment", "TabMaterials", "TabKeys"};

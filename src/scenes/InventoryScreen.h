@@ -11,7 +11,7 @@ class EquipmentSlot;
 class EquippmentWrapper;
 class InventoryManager;
 
-// The inventory screen ("Inventory" on the menu bar): equipment, materials and scrolls, and keys,
+// The inventory screen ("INVENTORY" on the menu bar): equipment, materials and scrolls, and keys,
 // one tab each, with the item pop-ups and the sale confirmation above every menu screen. Builds
 // the hero screen too, which shares the pop-ups.
 void buildInventoryScreen(zb::Canvas& canvas, zb::RectTransform& menuBar);
