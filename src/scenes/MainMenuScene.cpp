@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/CraftScreen.h"
 #include "scenes/InventoryScreen.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
@@ -25,7 +26,6 @@
 #include "ui/Setting.h"
 #include "ui/SoundBank.h"
 #include "ui/SoundManager.h"
-#include "ui/TipController.h"
 
 using namespace zb;
 
@@ -130,20 +130,12 @@ GameObject& nameEntry(Canvas& canvas) {
 }
 
 GameObject& loadingScreen(Canvas& canvas) {
-    auto& loading = UiBuilder::panel(canvas, "Loading", UiPlace::fill(), SceneStyle::kBackdrop);
-    UiBuilder::panel(loading, "BarBack", UiPlace::at(240, 600, 800, 28), SceneStyle::kBarBack);
-    auto& bar = UiBuilder::image(loading, "LoadingBar", UiPlace::at(240, 600, 800, 28), "", SceneStyle::kExp);
-    bar.type = ImageType::Filled;
-    bar.setFillAmount(0.0f);
-    auto& status = UiBuilder::text(loading, "LoadingStatus", UiPlace::at(240, 560, 800, 36), "Loading 0%", 26);
-    auto& tip = UiBuilder::text(loading, "Tip", UiPlace::at(140, 460, 1000, 70), "", 24);
-    tip.gameObject().addComponent<TipController>().contentTxt = tip.ref<Text>();
-    auto& helper = loading.gameObject().addComponent<LoadingHelper>();
-    helper.loadingBar = bar.ref<Image>();
-    helper.loadingStatus = status.ref<Text>();
+    LoadingScreen screen = buildLoadingScreen(canvas);
+    auto& helper = screen.root.addComponent<LoadingHelper>();
+    helper.loadingBar = screen.bar.ref<Image>();
+    helper.loadingStatus = screen.status.ref<Text>();
     helper.sceneName = "SelectCharacter";
-    loading.gameObject().setActive(false);
-    return loading.gameObject();
+    return screen.root;
 }
 
 }  // namespace
@@ -165,8 +157,8 @@ void buildMainMenu(Scene& /*scene*/) {
     // (screens go here)
     buildInventoryScreen(canvas, menuBar);
     buildUpgradeScreen(canvas, menuBar);
-    buildCraftScreen(canvas, menuBar);
     buildSkillTreeScreen(canvas, menuBar);
+    buildCraftScreen(canvas, menuBar);
 
     GameObject& settings = settingsPanel(canvas);
     GameObject& loading = loadingScreen(canvas);

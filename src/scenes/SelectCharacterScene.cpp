@@ -6,11 +6,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
 #include "ui/SoundBank.h"
 #include "ui/SoundManager.h"
-#include "ui/TipController.h"
 
 using namespace zb;
 
@@ -89,16 +89,8 @@ void buildSelectCharacter(Scene& /*scene*/) {
     }
 
     // The loading screen, shown by play.
-    auto& loading = UiBuilder::panel(canvas, "Loading", UiPlace::fill(), SceneStyle::kBackdrop);
-    UiBuilder::panel(loading, "BarBack", UiPlace::at(240, 600, 800, 28), SceneStyle::kBarBack);
-    auto& bar = UiBuilder::image(loading, "LoadingBar", UiPlace::at(240, 600, 800, 28), "", SceneStyle::kExp);
-    bar.type = ImageType::Filled;
-    bar.setFillAmount(0.0f);
-    auto& status = UiBuilder::text(loading, "LoadingStatus", UiPlace::at(240, 560, 800, 36), "Loading 0%", 26);
-    auto& tip = UiBuilder::text(loading, "Tip", UiPlace::at(140, 460, 1000, 70), "", 24);
-    tip.gameObject().addComponent<TipController>().contentTxt = tip.ref<Text>();
-    loading.gameObject().setActive(false);
-    select.loadingBar = bar.ref<Image>();
-    select.loadingStatus = status.ref<Text>();
-    select.loadingObj = loading.gameObject().ref();
+    LoadingScreen loading = buildLoadingScreen(canvas);
+    select.loadingBar = loading.bar.ref<Image>();
+    select.loadingStatus = loading.status.ref<Text>();
+    select.loadingObj = loading.root.ref();
 }
