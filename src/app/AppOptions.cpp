@@ -20,6 +20,7 @@ const char* appUsage() {
            "  --seed N                random seed\n"
            "  --frames N              stop after N frames\n"
            "  --screenshot FILE       write a PNG of the last frame\n"
+           "  --click NAME            press the button of that object name (repeatable)\n"
            "  --dev                   development keys\n";
 }
 
@@ -90,6 +91,9 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             }
             while (!s.empty() && s.back() == '/') s.pop_back();
             o.serverUrl = s;
+        } else if (a == "--click") {
+            if (!value(s)) return std::nullopt;
+            o.clicks.push_back(s);
         } else if (a == "--screenshot") {
             if (!value(s)) return std::nullopt;
             o.screenshot = s;

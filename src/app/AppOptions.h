@@ -21,6 +21,7 @@ struct AppOptions {
     std::uint64_t seed = 0x5eed;
     std::optional<int> frames;
     std::filesystem::path screenshot;
+    std::vector<std::string> clicks;  // buttons to press by object name, in order, after the frames
     bool help = false;
 };
 

@@ -6,6 +6,8 @@
 #include "level/SelectHero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/CanvasSnapshot.h"
+#include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
 
 int runGame(const AppOptions& options) {
@@ -40,6 +42,27 @@ int runGame(const AppOptions& options) {
         while (frames < budget + 600 && engine.scenes().activeScene().name() != "MainMenu") step();
     }
     while (frames < budget) step();
+
+    for (const auto& name : options.clicks) {
+        zb::Button* button = nullptr;
+        for (auto& obj : engine.scenes().allObjects()) {
+            if (obj->name == name && obj->activeInHierarchy()) button = obj->getComponent<zb::Button>();
+            if (button) break;
+        }
+        if (!button || !button->click()) {
+            std::fprintf(stderr, "zorvik: no button %s to press\n", name.c_str());
+            return 1;
+        }
+        for (int i = 0; i < 30; ++i) step();
+    }
+
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!zb::writeCanvasSnapshot(options.screenshot, error)) {
+            std::fprintf(stderr, "zorvik: screenshot failed: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     std::printf("{\"scene\":\"%s\",\"frames\":%d,\"hero\":%d}\n", engine.scenes().activeScene().name().c_str(),
                 frames, DataHolder::Instance() && DataHolder::Instance()->playerData ? options.hero : -1);

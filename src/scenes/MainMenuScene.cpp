@@ -1,5 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
+#include <memory>
+
 #include "data/Counter.h"
 #include "data/CounterFather.h"
 #include "data/DataHolder.h"
@@ -150,6 +152,18 @@ void buildMainMenu(Scene& /*scene*/) {
     heroFigure(canvas);
     heroCard(canvas);
     walletBar(canvas);
+    // The home screen's own buttons sit under every screen, so they are made first; their panels
+    // come later and are wired when they exist.
+    auto settingsRef = std::make_shared<Ref<GameObject>>();
+    auto loadingRef = std::make_shared<Ref<GameObject>>();
+    UiBuilder::button(canvas, "BtnSetting", UiPlace::corner({1, 1}, 150, 64, -16, -16), "SETTINGS", [settingsRef] {
+        click();
+        if (auto* panel = settingsRef->get()) panel->setActive(true);
+    });
+    UiBuilder::button(canvas, "BtnHeroes", UiPlace::corner({1, 1}, 150, 64, -182, -16), "HEROES", [loadingRef] {
+        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        if (auto* panel = loadingRef->get()) panel->setActive(true);
+    });
 
     // The screens of the meta game, each opened from the menu bar: one builder call per screen.
     RectTransform& menuBar = makeMenuBar(canvas);
@@ -162,14 +176,8 @@ void buildMainMenu(Scene& /*scene*/) {
 
     GameObject& settings = settingsPanel(canvas);
     GameObject& loading = loadingScreen(canvas);
-    UiBuilder::button(canvas, "BtnSetting", UiPlace::corner({1, 1}, 150, 64, -16, -16), "SETTINGS", [&settings] {
-        click();
-        settings.setActive(true);
-    });
-    UiBuilder::button(canvas, "BtnHeroes", UiPlace::corner({1, 1}, 150, 64, -182, -16), "HEROES", [&loading] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
-        loading.setActive(true);
-    });
+    *settingsRef = settings.ref();
+    *loadingRef = loading.ref();
 
     // A hero without a name asks for one first.
     GameObject& askName = nameEntry(canvas);

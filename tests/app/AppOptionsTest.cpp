@@ -52,7 +52,7 @@ TEST(AppOptionsTest, ParsesTheBotRun) {
     std::string err;
     auto o = parseAppOptions({"--headless", "--bot", "--mode", "survival", "--level", "2-3", "--hero", "1",
                               "--difficulty", "2", "--runs", "5", "--seed", "99", "--server", "http://127.0.0.1:8080/",
-                              "--frames", "120"},
+                              "--frames", "120", "--click", "BtnCraft", "--click", "BtnOk"},
                              err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless && o->bot);
@@ -64,6 +64,7 @@ TEST(AppOptionsTest, ParsesTheBotRun) {
     EXPECT_EQ(o->seed, 99u);
     EXPECT_EQ(o->serverUrl, "http://127.0.0.1:8080");  // a trailing slash would double the path's
     EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->clicks, (std::vector<std::string>{"BtnCraft", "BtnOk"}));
 }
 
 TEST(AppOptionsTest, RefusesBadOptions) {
