@@ -120,14 +120,34 @@ void drawText(SDL_Renderer* r, Fonts& fonts, const Text& text) {
         }
     }
     const int lineHeight = TTF_FontLineSkip(font);
+    const Rect area = text.worldRect();
+    // Words flow onto the next line when a line would leave the text's rect.
+    std::vector<Line> wrapped;
     for (auto& l : lines) {
-        l.height = lineHeight;
+        wrapped.emplace_back();
         for (auto& run : l.runs) {
-            int w = 0, h = 0;
-            TTF_SizeUTF8(font, run.text.c_str(), &w, &h);
-            l.width += w;
+            std::size_t pos = 0;
+            while (pos < run.text.size()) {
+                std::size_t end = run.text.find(' ', pos);
+                end = end == std::string::npos ? run.text.size() : end + 1;
+                const std::string word = run.text.substr(pos, end - pos);
+                pos = end;
+                int w = 0, h = 0;
+                TTF_SizeUTF8(font, word.c_str(), &w, &h);
+                Line& cur = wrapped.back();
+                if (cur.width > 0 && static_cast<float>(cur.width + w) > area.w + 1.0f) wrapped.emplace_back();
+                Line& target = wrapped.back();
+                if (!target.runs.empty() && target.runs.back().color == run.color) {
+                    target.runs.back().text += word;
+                } else {
+                    target.runs.push_back({word, run.color});
+                }
+                target.width += w;
+            }
         }
     }
+    lines = std::move(wrapped);
+    for (auto& l : lines) l.height = lineHeight;
     const Rect box = text.worldRect();
     const int total = lineHeight * static_cast<int>(lines.size());
     const int a = static_cast<int>(text.alignment);
