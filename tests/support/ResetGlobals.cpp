@@ -5,6 +5,8 @@
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "economy/AchievementData.h"
+#include "hero/BonusIconControl.h"
+#include "hero/UIHeroInfo.h"
 #include "economy/MissionData.h"
 #include "economy/SkillData.h"
 #include "economy/SkillNotifer.h"
@@ -56,6 +58,8 @@ void resetGlobals() {
     NotificationPopup::instance.reset();
     GiftPopup::ins.reset();
     RateUs::ins.reset();
+    UIHeroInfo::restoreInitialValues();
+    BonusIconControl::restoreInitialValues();
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();
