@@ -1,36 +1,22 @@
 #include "economy/Gift.h"
 
-#include "data/DataHolder.h"
-#include "data/PlayerData.h"
-#include "items/Inventory.h"
-#include "items/ItemFactory.h"
+#include "items/Item.h"
+
+static_assert(static_cast<int>(ShopItemType::GOLD) == static_cast<int>(ItemTypeUI::GOLD) &&
+                  static_cast<int>(ShopItemType::RUBY) == static_cast<int>(ItemTypeUI::RUBY) &&
+                  static_cast<int>(ShopItemType::RES) == static_cast<int>(ItemTypeUI::RES) &&
+                  static_cast<int>(ShopItemType::SKIP) == static_cast<int>(ItemTypeUI::SKIP) &&
+                  static_cast<int>(ShopItemType::KEY) == static_cast<int>(ItemTypeUI::KEY) &&
+                  static_cast<int>(ShopItemType::ENERGY) == static_cast<int>(ItemTypeUI::ENERGY) &&
+                  static_cast<int>(ShopItemType::SCROLL) == static_cast<int>(ItemTypeUI::SCROLL),
+              "gift kinds must keep the numbers of the reward kinds they pay as");
 
 void Gift::reward() const {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub) return;
-    PlayerData* player = hub->playerData.get();
-    Inventory* inventory = hub->inventory.get();
-    switch (kind()) {
-        case ShopItemType::GOLD:
-            if (player) player->addGold(number);
-            break;
-        case ShopItemType::RUBY:
-            if (player) player->addRuby(number);
-            break;
-        case ShopItemType::SKIP:
-            if (player) player->addSkip(number);
-            break;
-        case ShopItemType::ENERGY:
-            if (player) player->addEnergy(number);
-            break;
-        case ShopItemType::RES:
-            if (inventory) inventory->pickUpAItem(ItemFactory::makeAResItem(code, number));
-            break;
-        case ShopItemType::KEY:
-            if (inventory) inventory->pickUpAItem(ItemFactory::makeAAttrItem(code, number));
-            break;
-        case ShopItemType::SCROLL:
-            if (inventory) inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
-            break;
-    }
+    // A gift's kinds are the first seven reward kinds, with the same numbers: it pays as that reward.
+    if (type < static_cast<int>(ShopItemType::GOLD) || type > static_cast<int>(ShopItemType::SCROLL)) return;
+    Common::Item item;
+    item.code = code;
+    item.type = type;
+    item.number = number;
+    item.reward(1);
 }
