@@ -46,10 +46,11 @@ std::shared_ptr<T> shipped(const std::string& str) {
     return r;
 }
 
+// A shipped definition set, read from the file its type names.
 template <class T>
-std::shared_ptr<T> definitionSet(const std::string& resource) {
+std::shared_ptr<T> definitionSet() {
     auto d = std::make_shared<T>();
-    zb::loadContentInto(*d, resource);
+    zb::loadContentInto(*d, T::kContentPath);
     return d;
 }
 
@@ -112,12 +113,12 @@ void DataHolder::createRecords() {
     _survivalDefine = std::make_shared<SurvivalData>();
     _survivalDefine->loadShipped("GameData/SurvivalData");
 
-    mainItemsDefine = definitionSet<MainItemsDefine>("Defs/MainItemsDefine");
-    nItemDefine = definitionSet<NItemDefine>("Defs/NItemDefine");
-    shopItemDefine = definitionSet<ItemDefine>("Defs/ItemDefine");
-    skillDefine = definitionSet<SkillDefine>("Defs/SkillDefine");
-    missionDefine = definitionSet<MissionDefine>("Defs/MissionDefine");
-    achievementDefine = definitionSet<AchievementDefine>("Defs/AchievementDefine");
+    mainItemsDefine = definitionSet<MainItemsDefine>();
+    nItemDefine = definitionSet<NItemDefine>();
+    shopItemDefine = definitionSet<ItemDefine>();
+    skillDefine = definitionSet<SkillDefine>();
+    missionDefine = definitionSet<MissionDefine>();
+    achievementDefine = definitionSet<AchievementDefine>();
 
     LevelList list;
     zb::loadContentInto(list, "Defs/Levels");
