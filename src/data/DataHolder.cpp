@@ -42,7 +42,7 @@ template <class T>
 std::shared_ptr<T> shipped(const std::string& str) {
     auto r = std::make_shared<T>();
     r->str = str;
-    r->loadShipped("Records/" + r->storageKey());
+    r->loadShippedRecord();
     return r;
 }
 

@@ -44,6 +44,9 @@ public:
     // Puts in the shipped values from an authored file (the same JSON form as the stored text).
     // A missing or unreadable file keeps the built-in values and logs an error; false then.
     bool loadShipped(const std::string& resourcePath);
+    // Where a record's shipped values live: "Records/" followed by its storage key.
+    std::string shippedPath() const { return "Records/" + storageKey(); }
+    bool loadShippedRecord() { return loadShipped(shippedPath()); }
 
     virtual std::string toJson() const = 0;
     // Overwrites the present members from a JSON object text. Throws RecordError, leaving the

@@ -14,13 +14,13 @@ constexpr const char* kDash = "TORNADO";
 
 std::shared_ptr<SkillData> SkillData::shipped(const std::string& s) {
     auto record = std::make_shared<SkillData>(s);
-    record->loadShipped("Records/" + record->storageKey());
+    record->loadShippedRecord();
     return record;
 }
 
 void SkillData::initFirstTime() {
     // The entries are the hero's authored list; a record made without it takes it from the file.
-    if (skillSaves.empty()) loadShipped("Records/" + storageKey());
+    if (skillSaves.empty()) loadShippedRecord();
     for (auto& s : skillSaves) {
         if (s.code == kNormalAttack || s.code == kNormalAttack2) {
             s.level = 1;

@@ -48,7 +48,7 @@ public:
     }
 
     // Reads the shipped values (the grid size) from content.
-    bool loadShippedValues() { return loadShipped(std::string("Records/") + storageKey()); }
+    bool loadShippedValues() { return loadShippedRecord(); }
 
     // Empty lists, 19 open slots per grid, no free keys, and the six white starting items, whose
     // keys end in 1 to 6 on a fresh install as the heroes' first-run slots expect.
