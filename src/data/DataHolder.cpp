@@ -140,21 +140,26 @@ void DataHolder::loadRecord(DataModel& record) {
     }
 }
 
-void DataHolder::initPref() {
-    for (DataModel* r : std::initializer_list<DataModel*>{
-             brakkon_playerData.get(), brakkon_playerDefine.get(), princessDark_playerData.get(),
-             princessDark_playerDefine.get(), brakkon_skillData.get(), princessDark_skillData.get(), inventory.get(),
-             videoGiftData.get(), missionData.get(), tutorialData.get(), achievementData.get(), shopDefine.get(),
-             dailyGiftDefine.get(), vipGiftDefine.get(), grownGiftDefine.get(), enemiesDefine.get(),
-             _survivalDefine.get()}) {
-        loadRecord(*r);
-    }
+std::vector<DataModel*> DataHolder::startupRecords() const {
+    return {brakkon_playerData.get(), brakkon_playerDefine.get(), princessDark_playerData.get(),
+            princessDark_playerDefine.get(), brakkon_skillData.get(), princessDark_skillData.get(), inventory.get(),
+            videoGiftData.get(), missionData.get(), tutorialData.get(), achievementData.get(), shopDefine.get(),
+            dailyGiftDefine.get(), vipGiftDefine.get(), grownGiftDefine.get(), enemiesDefine.get(),
+            _survivalDefine.get()};
+}
+
+void DataHolder::loadLevels() {
     for (auto* list : {&levelDatas, &levelDatasBoss}) {
         for (auto& level : *list) {
             loadRecord(*level);
             addLoadedFireBase("");
         }
     }
+}
+
+void DataHolder::initPref() {
+    for (DataModel* r : startupRecords()) loadRecord(*r);
+    loadLevels();
 
     using DF = DatePassHelper::DateFormat;
     DatePassHelper::processIfNewDay(
@@ -259,12 +264,7 @@ void DataHolder::timeOutFireBase() {
                                                           enemiesDefine.get(), _survivalDefine.get()}) {
         loadRecord(*r);
     }
-    for (auto* list : {&levelDatas, &levelDatasBoss}) {
-        for (auto& level : *list) {
-            loadRecord(*level);
-            addLoadedFireBase("");
-        }
-    }
+    loadLevels();
 }
 
 void DataHolder::addLoadedFireBase(const std::string& /*status*/) { ++fireBaseLoaded; }
@@ -278,15 +278,8 @@ void DataHolder::pushScore(int time, const std::string& level_id) {
 }
 
 std::vector<DataModel*> DataHolder::allRecords() const {
-    std::vector<DataModel*> out = {brakkon_playerData.get(),        brakkon_playerDefine.get(),
-                                   princessDark_playerData.get(),   princessDark_playerDefine.get(),
-                                   brakkon_skillData.get(),         princessDark_skillData.get(),
-                                   inventory.get(),                 videoGiftData.get(),
-                                   missionData.get(),               tutorialData.get(),
-                                   achievementData.get(),           shopDefine.get(),
-                                   dailyGiftDefine.get(),           vipGiftDefine.get(),
-                                   grownGiftDefine.get(),           enemiesDefine.get(),
-                                   _survivalDefine.get(),           blackMarketData.get()};
+    std::vector<DataModel*> out = startupRecords();
+    out.push_back(blackMarketData.get());
     for (auto& l : levelDatas) out.push_back(l.get());
     for (auto& l : levelDatasBoss) out.push_back(l.get());
     return out;

@@ -113,6 +113,10 @@ public:
 
 private:
     void createRecords();
+    // The records initPref loads first, in its order (the black market loads with its screen).
+    std::vector<DataModel*> startupRecords() const;
+    // Every level definition from the store, each counted as one finished load.
+    void loadLevels();
     // loadFromPref, but an unreadable stored text (kept aside and logged by the record) does not stop
     // start-up: that record starts from its first-run values and the others load as usual.
     static void loadRecord(DataModel& record);
