@@ -28,6 +28,8 @@ std::string Set_number_show::digitSprite(NumberColor color, int digit) {
 
 void Set_number_show::setNumber(int num, NumberColor color) {
     const int value = std::clamp(num, 0, kMaxShown);
+    shownValue = value;
+    shownColor = color;
     for (auto& ref : Num) {
         if (auto* img = ref.get()) {
             img->sprite.clear();

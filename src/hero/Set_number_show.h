@@ -19,6 +19,10 @@ public:
     static constexpr std::array<int, 5> kPlaces{1, 10, 100, 1000, 10000};
 
     std::vector<zb::Ref<zb::Image>> Num;
+    // The value and colour last set, which a display drawn without digit pictures (a number over
+    // an actor in the world) shows.
+    int shownValue = 0;
+    NumberColor shownColor = NumberColor::Normal;
 
     // Larger values show as 99999, negative ones as 0: five digits is all the row holds.
     void setNumber(int num, NumberColor color);

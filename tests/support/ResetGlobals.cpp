@@ -5,7 +5,13 @@
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "economy/AchievementData.h"
+#include "enemies/BossInfo.h"
+#include "enemies/EnemiesPooling.h"
 #include "hero/BonusIconControl.h"
+#include "hero/Hero.h"
+#include "level/CameraFollow.h"
+#include "level/GameManager.h"
+#include "level/ListCoins.h"
 #include "hero/UIHeroInfo.h"
 #include "economy/MissionData.h"
 #include "economy/SkillData.h"
@@ -60,6 +66,12 @@ void resetGlobals() {
     RateUs::ins.reset();
     UIHeroInfo::restoreInitialValues();
     BonusIconControl::restoreInitialValues();
+    BossInfo::restoreInitialValues();
+    EnemiesPooling::restoreInitialValues();
+    Hero::restoreInitialValues();
+    CameraFollow::restoreInitialValues();
+    ListCoins::restoreInitialValues();
+    GameManager::numGame = 0;
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();

@@ -1,0 +1,465 @@
+#include "enemies/Enemies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/DataHolder.h"
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "data/PlayerData.h"
+#include "economy/AchievementData.h"
+#include "economy/MissionData.h"
+#include "enemies/BossInfo.h"
+#include "enemies/EnemiesAnimation.h"
+#include "enemies/EnemiesPooling.h"
+#include "hero/Hero.h"
+#include "hero/ScoreEffect.h"
+#include "hero/UIHeroInfo.h"
+#include "level/GameManager.h"
+#include "level/ListCoins.h"
+#include "platform/anim/StateAnimator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/MeshRenderer.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+constexpr float kHeroKnockBack = 1.0f;
+constexpr float kSkillKnockBack = 1.5f;
+constexpr float kKnockBackSeconds = 0.2f;
+}  // namespace
+
+bool Enemies::blocked() {
+    return GameSave::endGame || GameSave::gamePasue;
+}
+
+zb::Transform& Enemies::visual() const {
+    if (auto* a = _animations.get()) return a->transform();
+    return transform();
+}
+
+float Enemies::heroX() const {
+    const Hero* h = hero.get();
+    return h ? h->transform().position().x : transform().position().x;
+}
+
+bool Enemies::heroIsLeft() const {
+    return heroX() < transform().position().x;
+}
+
+void Enemies::faceLeft() {
+    setFacing(visual(), {0.0f, 0.0f, 0.0f});
+}
+
+void Enemies::faceRight() {
+    setFacing(visual(), vectorMoveRotion);
+}
+
+void Enemies::faceHero() {
+    if (heroIsLeft()) {
+        faceLeft();
+    } else {
+        faceRight();
+    }
+}
+
+float Enemies::getDistance() const {
+    return std::fabs(heroX() - transform().position().x);
+}
+
+void Enemies::resetObjStart() {
+    if (_enemyDefine) {
+        const EnemyStats s = _enemyDefine->scaled(level);
+        HP = s.HP;
+        damage = s.damage;
+        defend = s.defend;
+        EXP = s.EXP;
+    }
+    damageBefore = damage;
+    HP_before = HP;
+    if (auto* a = _animations.get()) a->playAnimation(a->move, true);
+    canGetHit = true;
+    isDie = false;
+    isCheckState = true;
+    changeDirection = false;
+    if (auto* p = hitEffectParticle.get()) p->setActive(false);
+    sparkShowing_ = false;
+    distanceMaxProcess = distanceMax - zb::Random::range(0.0f, 0.5f);
+    distanceMinProcess = distanceMin + zb::Random::range(0.0f, 0.5f);
+    if (auto* fx = attEffect.get()) fx->setActive(false);
+}
+
+void Enemies::resetObj() {
+    canGetHit = true;
+    // An enemy caught mid-move by the defeat would otherwise never hear the end of that move.
+    isCheckState = true;
+    changeDirection = false;
+    zb::Tween::stopAll(gameObject());
+    if (auto* a = _animations.get()) a->playAnimation(a->idle, true);
+}
+
+void Enemies::control() {
+    isCheckState = true;
+    canGetHit = true;
+}
+
+void Enemies::skill() {
+    canGetHit = false;
+    isCheckState = false;
+}
+
+void Enemies::idle() {
+    if (isDie) return;
+    if (auto* a = _animations.get()) a->playAnimation(a->idle, true);
+    canGetHit = true;
+}
+
+void Enemies::setVolumeSound(float _volume) {
+    if (auto* s = _audio.get()) s->setVolume(_volume);
+}
+
+void Enemies::attack() {
+    canGetHit = false;
+    isCheckState = false;
+    faceHero();
+    if (auto* a = _animations.get()) a->playAnimation(a->attack, false);
+    playAudio(audioAttack);
+    if (attEffect) startRoutine(effectRoutine());
+}
+
+zb::Routine Enemies::effectRoutine() {
+    co_await zb::Wait(timeDelayEffect);
+    if (auto* fx = attEffect.get()) fx->setActive(true);
+    co_await zb::Wait(timeDestroyEffect);
+    if (auto* fx = attEffect.get()) fx->setActive(false);
+}
+
+void Enemies::update() {
+    timeCountAnim += zb::Time::deltaTime();
+    if (isDie || blocked()) return;
+    distanceNew = getDistance();
+    think();
+}
+
+bool Enemies::inBand() const {
+    return distanceNew > distanceMinProcess && distanceNew < distanceMaxProcess;
+}
+
+void Enemies::think() {
+    if (isCheckState) {
+        if (inBand()) {
+            fightInBand();
+        } else {
+            walking();
+        }
+        return;
+    }
+    if (!changeDirection) return;
+    const GameManager* gm = _gamemanager.get();
+    const float leftX = gm && gm->doorLeft ? gm->doorLeft->transform().position().x
+                                           : -std::numeric_limits<float>::infinity();
+    const float rightX = gm && gm->doorRight ? gm->doorRight->transform().position().x
+                                             : std::numeric_limits<float>::infinity();
+    const float hx = heroX();
+    const float step = speed * zb::Time::deltaTime();
+    const auto endManoeuvre = [this] {
+        changeDirection = false;
+        isCheckState = true;
+    };
+    if (hx - distanceMinProcess < leftX + 1.0f && transform().position().x < hx + 0.1f) {
+        faceRight();
+        transform().translate({step, 0.0f, 0.0f});
+    } else {
+        endManoeuvre();
+    }
+    if (hx + distanceMinProcess > rightX - 1.0f && transform().position().x > hx - 0.1f) {
+        faceLeft();
+        transform().translate({-step, 0.0f, 0.0f});
+        return;
+    }
+    endManoeuvre();
+}
+
+void Enemies::fightInBand() {
+    if (stateAnim != kStateFighting) {
+        timeCountAnim = 0.0f;
+        attack();
+    }
+    stateAnim = kStateFighting;
+    if (timeCountAnim >= timeDelayAttack) {
+        attack();
+        timeCountAnim = 0.0f;
+    }
+}
+
+void Enemies::walking() {
+    if (stateAnim != kStateWalking) {
+        if (auto* a = _animations.get()) a->playAnimation(a->move, true);
+    }
+    stateAnim = kStateWalking;
+    if (distanceNew >= distanceMinProcess) {
+        onMove();
+        return;
+    }
+    const GameManager* gm = _gamemanager.get();
+    const float hx = heroX();
+    const bool left = transform().position().x < hx;
+    const bool noRoomLeft = left && gm && gm->doorLeft &&
+                            hx - distanceMinProcess < gm->doorLeft->transform().position().x + 1.0f;
+    const bool noRoomRight = !left && gm && gm->doorRight &&
+                             hx + distanceMinProcess > gm->doorRight->transform().position().x - 1.0f;
+    if (noRoomLeft || noRoomRight) {
+        isCheckState = false;
+        changeDirection = true;
+        return;
+    }
+    onMove_2();
+}
+
+void Enemies::onMove() {
+    const float step = speed * zb::Time::deltaTime();
+    if (heroIsLeft()) {
+        faceLeft();
+        transform().translate({-step, 0.0f, 0.0f});
+    } else {
+        faceRight();
+        transform().translate({step, 0.0f, 0.0f});
+    }
+}
+
+void Enemies::onMove_2() {
+    const float step = speed * zb::Time::deltaTime();
+    if (heroIsLeft()) {
+        faceRight();
+        transform().translate({step, 0.0f, 0.0f});
+    } else {
+        faceLeft();
+        transform().translate({-step, 0.0f, 0.0f});
+    }
+}
+
+void Enemies::triggerHero() {
+    triggerHero(damage);
+}
+
+void Enemies::triggerHero(int _damage) {
+    Hero* h = hero.get();
+    if (!h) return;
+    h->hit(_damage);
+    if (h->returnDamage) {
+        hit(defend + static_cast<int>(h->percentReturnDamage * static_cast<float>(_damage)));
+    }
+}
+
+void Enemies::superSkillHero(float posX) {
+    if (Hero* h = hero.get()) h->superHit(posX);
+}
+
+void Enemies::hit(int _damage) {
+    if (blocked() || isDie) return;
+    isCheckState = false;
+    const int r = zb::Random::range(0, 100);
+    rdOneHit = r;
+    if (r < GameSave::heroOneHit) {
+        const float crit = static_cast<float>(_damage) * 1.5f - static_cast<float>(defend);
+        damageHit = std::max(1, static_cast<int>(crit));
+        if (auto* fx = oneHitEffect.get()) fx->showEffectOneHit(damageHit);
+    } else {
+        damageHit = std::max(1, _damage - defend);
+        if (auto* fx = hitEffect.get()) fx->showEffect(damageHit);
+    }
+    HP -= damageHit;
+    showHitSpark();
+    if (auto* hud = UIHeroInfo::Instance()) hud->comboCount();
+    if (HP < 0) {
+        die();
+    } else {
+        if (canGetHit) {
+            if (auto* a = _animations.get()) a->playAnimation(a->hit, false);
+            stateAnim = kStateWasHit;
+        }
+        if (auto* flash = hitAnimator.get()) flash->play("enemyHit");
+    }
+    updateBossBar();
+}
+
+void Enemies::updateBossBar() const {
+    BossInfo* panel = BossInfo::instance();
+    if (!panel) return;
+    // The share of HP left, as a fraction: whole-number division would empty the bar at the first hit.
+    const float ratio = HP_before > 0 ? static_cast<float>(HP) / static_cast<float>(HP_before) : 0.0f;
+    if (GameConfig::numModeGame == 0) {
+        if (!isBoss) return;
+        const GameManager* gm = _gamemanager.get();
+        const int bosses = gm ? gm->numBoss : 1;
+        if (bosses == 1) {
+            panel->updateUI(ratio);
+        } else if (bosses >= 2) {
+            panel->setHP(indexBB, ratio);
+        }
+    } else if (GameConfig::numModeGame == 1) {
+        panel->setHP(indexBB, ratio);
+    }
+}
+
+void Enemies::showHitSpark() {
+    if (sparkShowing_ || !hitEffectParticle) return;
+    startRoutine(sparkRoutine());
+}
+
+zb::Routine Enemies::sparkRoutine() {
+    sparkShowing_ = true;
+    if (auto* p = hitEffectParticle.get()) p->setActive(true);
+    co_await zb::Wait(1.0f);
+    if (auto* p = hitEffectParticle.get()) p->setActive(false);
+    sparkShowing_ = false;
+}
+
+int Enemies::damageForTag(const std::string& tag) {
+    if (tag == "heroAtt") return GameSave::damageAtt;
+    if (tag == "skill1") return GameSave::damageSkill1;
+    if (tag == "skill2") return GameSave::damageSkill2;
+    if (tag == "skill3") return GameSave::damageSkill3;
+    if (tag == "skill4") return GameSave::damageSkill4;
+    if (tag == "Pet") return GameSave::damagePet;
+    return -1;
+}
+
+void Enemies::onTriggerEnter2D(zb::Collider2D& other) {
+    if (isDie || blocked()) return;
+    const std::string& tag = other.tag();
+    const int d = damageForTag(tag);
+    if (d < 0) return;
+    hit(d);
+    if (tag == "Pet") return;
+    // A body that just fell stays where it fell.
+    if (!isDie) knockBack(tag == "heroAtt" ? kHeroKnockBack : kSkillKnockBack);
+    if (tag == "heroAtt") {
+        if (Hero* h = hero.get()) h->playAudioImpact();
+    }
+}
+
+void Enemies::knockBack(float distance) {
+    const zb::Vec3 p = transform().position();
+    const float dir = heroIsLeft() ? 1.0f : -1.0f;
+    zb::Tween::moveTo(transform(), {p.x + dir * distance, p.y, 0.0f}, kKnockBackSeconds);
+}
+
+void Enemies::die() {
+    isCheckState = false;
+    isDie = true;
+    stateAnim = kStateWasHit;
+    zb::Tween::stopAll(gameObject());
+    if (auto* a = _animations.get()) {
+        a->playAnimation(a->die, false);
+        if (auto* b = a->boxFake.get()) b->setActive(false);
+        if (auto* b = a->boxFakeSkill.get()) b->setActive(false);
+    }
+    playAudio(audioDie);
+    if (addRigibodyWhenDie) {
+        const zb::Vec3 p = transform().position();
+        zb::Tween::moveTo(transform(), {p.x, -1.0f, 0.0f}, 1.0f);
+    }
+    startRoutine(hideLater(3.0f));
+    if (auto* pool = EnemiesPooling::instance()) pool->add(*this);
+    payOut();
+}
+
+zb::Routine Enemies::hideLater(float seconds) {
+    co_await zb::Wait(seconds);
+    gameObject().setActive(false);
+}
+
+void Enemies::payOut() {
+    GameManager* gm = _gamemanager.get();
+    Hero* h = hero.get();
+    DataHolder* hub = DataHolder::Instance();
+    const int e = EXP;
+    const int bonus = e * GameConfig::addExpDropBase / 100;
+    const zb::Vec3 pos = transform().position();
+    const auto earn = [&] {
+        GameSave::getExp += e + bonus;
+        if (GameConfig::numModeGame == 2 && GameConfig::survivalPowerUpExp) {
+            GameSave::getExp += static_cast<int>(static_cast<float>(GameSave::getExp) * 0.1f);
+        }
+        if (h) h->addExp(e + bonus);
+        if (auto* hud = UIHeroInfo::Instance()) hud->updateUIEXP();
+    };
+    switch (GameConfig::numModeGame) {
+        case 0: {
+            if (gm) gm->checkGame(*this);
+            if (hadItem && gm) gm->instanceItem(pos.x);
+            if (materialCodeDrop != 0 && gm) gm->instanceMaterial(materialCodeDrop, materialNumDrop, pos.x);
+            if (!gm || gm->tutorialDone) {
+                if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
+                earn();
+            }
+            if (!hub) break;
+            if (isBoss) {
+                if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-BOSS", 1);
+            } else {
+                if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-MONS", 1);
+                if (hub->achievementData) hub->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
+                if (hub->playerData) hub->playerData->addTotalKillMons(1);
+            }
+            break;
+        }
+        case 1:
+            if (gm) gm->checkGame_BB(*this);
+            if (auto* coins = ListCoins::instance()) coins->showCoinBBMode(pos);
+            earn();
+            break;
+        case 2:
+            if (gm) gm->checkGameSurvival(*this);
+            if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
+            earn();
+            break;
+        default:
+            break;
+    }
+}
+
+void Enemies::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
+    if (GameConfig::soundVolume <= 0.0f || !clip) return;
+    zb::AudioSource* s = _audio.get();
+    if (!s) return;
+    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
+    s->clip = clip;
+    s->play();
+}
+
+void Enemies::playAudio(const std::shared_ptr<const zb::AudioClip>& clip, float delay) {
+    startRoutine(delayedAudio(clip, delay));
+}
+
+zb::Routine Enemies::delayedAudio(std::shared_ptr<const zb::AudioClip> clip, float delay) {
+    co_await zb::Wait(delay);
+    playAudio(clip);
+}
+
+void Enemies::stopAudio() {
+    if (auto* s = _audio.get()) s->stop();
+}
+
+void Enemies::wire(const EnemyTemplate& /*t*/) {}
+
+namespace {
+zb::GameObject* findBelow(const zb::Transform& t, const std::string& name) {
+    for (zb::Transform* c : t.children()) {
+        if (c->gameObject().name == name && !c->gameObject().isDestroyed()) return &c->gameObject();
+        if (zb::GameObject* g = findBelow(*c, name)) return g;
+    }
+    return nullptr;
+}
+}  // namespace
+
+zb::GameObject* Enemies::findPart(const std::string& name) const {
+    return findBelow(transform(), name);
+}
+
+void Enemies::setDrawOrder(int order) {
+    if (auto* m = meshRenderer.get()) m->sortingOrder = order;
+}

@@ -1,0 +1,145 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace zb {
+class AudioClip;
+class AudioSource;
+class StateAnimator;
+}  // namespace zb
+class ButtonTimeCountDown;
+class CameraFollow;
+class Enemies;
+class EnemyDefine;
+class Hero;
+class PetAnimation;
+
+// The one controller of a level: it brings the enemies in through the two doors, reacts to every
+// death, turns the player's controls into hero commands behind the skill gates, and ends the level.
+class GameManager : public zb::Component {
+public:
+    // The skill buttons, in the order the commands use them.
+    static constexpr int kBtnDash = 0;
+    static constexpr int kBtnSkill1 = 1;
+    static constexpr int kBtnSkill2 = 2;
+    static constexpr int kBtnPet = 3;
+    static constexpr int kBtnAwk = 4;
+    static constexpr int kBtnSkill3 = 5;
+    static constexpr int kBtnSkill4 = 6;
+    static constexpr int kButtonCount = 7;
+
+    // The current wave: 0 before the first, then 1, 2, 3.
+    static inline int numGame = 0;
+
+    zb::Ref<Hero> hero;
+    std::array<zb::Ref<ButtonTimeCountDown>, kButtonCount> btnTimeCountDowns;
+    zb::Ref<zb::GameObject> doorLeft;
+    zb::Ref<zb::GameObject> doorRight;
+    zb::Ref<zb::GameObject> hand;
+    zb::Ref<zb::GameObject> boxGameStart;
+    zb::Ref<CameraFollow> cam;
+    // The camera's shake states ("cameraVibrate2" ...).
+    zb::Ref<zb::StateAnimator> camAnimator;
+    // The wave-progress marker ("point1" to "point4").
+    zb::Ref<zb::StateAnimator> pointAnimator;
+    zb::Ref<zb::GameObject> mapTurnUI;
+    zb::Ref<zb::GameObject> warningBoss;
+    // The pet's carrier and the pet on it.
+    zb::Ref<zb::GameObject> petCarrier;
+    zb::Ref<PetAnimation> pet;
+
+    zb::Ref<zb::AudioSource> _audio;
+    zb::Ref<zb::AudioSource> bgAudio;
+    std::shared_ptr<const zb::AudioClip> _audioBgTurn1;
+    std::shared_ptr<const zb::AudioClip> _audioBgTurn2;
+    std::shared_ptr<const zb::AudioClip> _audioBgTurn3;
+    std::shared_ptr<const zb::AudioClip> _audioBgHeroDyingOut;
+    std::shared_ptr<const zb::AudioClip> _audioBossComing;
+
+    std::vector<zb::Ref<Enemies>> enemiesTurn1;
+    std::vector<zb::Ref<Enemies>> enemiesTurn2;
+    std::vector<zb::Ref<Enemies>> enemiesTurn3;
+    std::vector<zb::Ref<Enemies>> listBoss;
+    std::vector<zb::Ref<Enemies>> enemiesPlaying;
+    int num_1s = 0;
+    int num_2s = 0;
+    int num_die = 0;
+    int num_dieAll = 0;
+    int numBoss = 0;
+    bool hadBoss = false;
+    int rd = 0;
+    bool tutorialDone = true;
+    bool isHeroDyingOut = false;
+    const std::vector<EnemyDefine>* listEnemies = nullptr;
+    int joytickArrow = 0;
+
+    // Player commands.
+    void moveLeft();
+    void moveRight();
+    void idle();
+    void jump();
+    void jumpUp();
+    void attackDown();
+    void attackUp();
+    void skillSingle();
+    void skillUpgrade();
+    void skillZephorb(int numButton);
+    void callPetSupport();
+    void awk();
+
+    // Puts an enemy into play at a door: placed at the door's x and its entry height, shown,
+    // reset, and moved from its wave list onto the field.
+    void activateEnemy(Enemies& enemy, const zb::GameObject& door);
+
+    // Kill checks, one per game mode, called by the dying enemy.
+    void checkGame(Enemies& enemy);
+    void checkGame_BB(Enemies& enemy);
+    void checkGameSurvival(Enemies& enemy);
+    // Drops asked for by a dying enemy in story mode.
+    void instanceItem(float posX);
+    void instanceMaterial(int codeMaterial, int num, float posX);
+
+    void gameVictory();
+    void gameLose();
+
+    void playCamAnimation(float timeDelay, const std::string& name);
+    void setVolumeCharacter(float volume);
+    void soundBgHeroDyingOutControl();
+    void playAudio(const std::shared_ptr<const zb::AudioClip>& clip);
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+    // The level is paused or over: commands and damage are refused.
+    static bool blocked();
+
+private:
+    // Whether a skill button lets its command through; the hero check is optional (the pet).
+    bool buttonReady(int index, bool needsActive, bool needsHeroAction) const;
+    void startCooldown(int index);
+    void readKeyboard();
+    void removePlaying(const Enemies& enemy);
+    // The wave list of a wave number, or none past the third.
+    std::vector<zb::Ref<Enemies>>* waveList(int wave);
+    // A door draw and an index draw, then that enemy comes in.
+    bool activateRandom(std::vector<zb::Ref<Enemies>>& list);
+    // A wave is cleared: the hint and the start box further on, the camera's right limit with them.
+    void moveArenaOn(float boxX, float newZoneRight);
+    // Brings in more of the wave after a death (story): all the rest on an empty field, else one.
+    void refill(bool bossMayEnter);
+    void bossEntry();
+    void playMusic(const std::shared_ptr<const zb::AudioClip>& clip);
+    // Level-play steps that come with the pickups, the first-play fight and the survival rounds.
+    void dropRuby(float posX);
+    void onTutorialWaveCleared();
+    void onSurvivalTurnCleared();
+    zb::Routine camShake(float delay, std::string name);
+    zb::Routine flashWarning();
+    zb::Routine endAfterVictory();
+};
