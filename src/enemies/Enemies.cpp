@@ -165,22 +165,21 @@ void Enemies::think() {
                                              : std::numeric_limits<float>::infinity();
     const float hx = heroX();
     const float step = speed * zb::Time::deltaTime();
-    const auto endManoeuvre = [this] {
-        changeDirection = false;
-        isCheckState = true;
-    };
-    if (hx - distanceMinProcess < leftX + 1.0f && transform().position().x < hx + 0.1f) {
+    const float x = transform().position().x;
+    // The walk goes on until the enemy is 0.1 past the hero on the side with room; checking the
+    // other side in the same frame would end it after every step and leave it stuck at the hero.
+    if (hx - distanceMinProcess < leftX + 1.0f && x < hx + 0.1f) {
         faceRight();
         transform().translate({step, 0.0f, 0.0f});
-    } else {
-        endManoeuvre();
+        return;
     }
-    if (hx + distanceMinProcess > rightX - 1.0f && transform().position().x > hx - 0.1f) {
+    if (hx + distanceMinProcess > rightX - 1.0f && x > hx - 0.1f) {
         faceLeft();
         transform().translate({-step, 0.0f, 0.0f});
         return;
     }
-    endManoeuvre();
+    changeDirection = false;
+    isCheckState = true;
 }
 
 void Enemies::fightInBand() {
