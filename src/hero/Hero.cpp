@@ -91,6 +91,8 @@ void Hero::start() {
     restoreInitialValues();
     arrow = 0;
     canMove = true;
+    // No punch yet: the first press of the level opens the chain.
+    timeOutAttack = GameConfig::timeOutAttack;
 }
 
 void Hero::readHeroData() {
