@@ -7,6 +7,9 @@
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemiesPooling.h"
 #include "enemies/FightFixture.h"
+#include "level/Coin.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "hero/UIHeroInfo.h"
 #include "platform/anim/SkeletonAnimation.h"
 
@@ -134,4 +137,38 @@ TEST_F(EnemyFightTest, StoryKillPaysOutAndCountsOnlyAfterTheFirstPlay) {
     second->hit(1 << 20);
     EXPECT_EQ(GameSave::getExp, 0);
     EXPECT_EQ(hub->playerData->totalKillMons, kills + 2);
+}
+
+TEST_F(EnemyFightTest, PayoutFollowsTheGameMode) {
+    struct Case {
+        int mode;
+        bool expPowerUp;
+        int minCoins, maxCoins;
+        bool counts;
+    };
+    const Case cases[] = {
+        {0, false, 2, 4, true},
+        {1, false, 20, 29, false},
+        {2, false, 2, 4, false},
+        {2, true, 2, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        arena({.enemyX = 14.0f, .mode = c.mode});
+        standingHero();
+        GameConfig::survivalPowerUpExp = c.expPowerUp;
+        GameSave::getExp = 0;
+        const int kills = hub->playerData->totalKillMons;
+        const int e = enemy().EXP;
+        GameSave::heroOneHit = 0;
+        enemy().hit(1 << 20);
+        const int expected = c.expPowerUp ? e + static_cast<int>(static_cast<float>(e) * 0.1f) : e;
+        EXPECT_EQ(GameSave::getExp, expected);
+        int shown = 0;
+        for (auto* t : zb::Engine::current().scenes().findObjectsOfType<Coin>()) shown += t->cantGetCoin ? 1 : 0;
+        EXPECT_GE(shown, c.minCoins);
+        EXPECT_LE(shown, c.maxCoins);
+        EXPECT_EQ(hub->playerData->totalKillMons, kills + (c.counts ? 1 : 0));
+        startGame();  // a fresh game for the next mode
+    }
 }
