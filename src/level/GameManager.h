@@ -13,6 +13,7 @@ class AudioSource;
 class StateAnimator;
 }  // namespace zb
 class ButtonTimeCountDown;
+class LevelData;
 class CameraFollow;
 class Enemies;
 class EnemyDefine;
@@ -77,6 +78,20 @@ public:
     bool isHeroDyingOut = false;
     const std::vector<EnemyDefine>* listEnemies = nullptr;
     int joytickArrow = 0;
+    // The scroll item codes the level's carrier may drop, and the wave the carrier was drawn from.
+    std::vector<std::string> _itemCode;
+    std::vector<zb::Ref<Enemies>> listEnemiesSave;
+    // Survival: the round and turn to read next, and the entries read last.
+    int _numRound = 0;
+    int _numTurn = 0;
+    bool hadBossInSurvival = false;
+    std::vector<std::string> turn;
+
+    // Rosters: every enemy of the level made up front, hidden, in its wave list.
+    void readLevelDataPooling();
+    void readLevelData(const LevelData& def);
+    void readLevelDataPooling_BB();
+    void readSurvivalMode();
 
     // Player commands.
     void moveLeft();
@@ -120,6 +135,9 @@ public:
     static bool blocked();
 
 private:
+    // One enemy for a roster entry: a free one of that kind from the pool, else a new one.
+    Enemies* makeRosterEnemy(const std::string& code, int level, bool boss);
+    void buildList(const std::vector<std::string>& entries, std::vector<zb::Ref<Enemies>>& out, bool boss);
     // Whether a skill button lets its command through; the hero check is optional (the pet).
     bool buttonReady(int index, bool needsActive, bool needsHeroAction) const;
     void startCooldown(int index);
