@@ -17,7 +17,7 @@
 #include "hero/ScoreEffect.h"
 #include "hero/UIHeroInfo.h"
 #include "level/GameManager.h"
-#include "level/ListCoins.h"
+#include "enemies/ListCoins.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/MeshRenderer.h"

@@ -413,16 +413,6 @@ void GameManager::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
     s->play();
 }
 
-void GameManager::instanceItem(float /*posX*/) {
-    if (!tutorialDone) return;
-}
-
-void GameManager::instanceMaterial(int /*codeMaterial*/, int /*num*/, float /*posX*/) {
-    if (!tutorialDone) return;
-}
-
-void GameManager::dropRuby(float /*posX*/) {}
-
 void GameManager::onTutorialWaveCleared() {}
 
 void GameManager::onSurvivalTurnCleared() {}

@@ -13,6 +13,9 @@ class AudioSource;
 class StateAnimator;
 }  // namespace zb
 class ButtonTimeCountDown;
+class ItemsDrop;
+class MaterialItems;
+class RubyEat;
 class LevelData;
 class CameraFollow;
 class Enemies;
@@ -87,6 +90,19 @@ public:
     bool hadBossInSurvival = false;
     std::vector<std::string> turn;
 
+    // The level's pickup pools, placed in the scene and reused.
+    std::vector<zb::Ref<RubyEat>> _rubies;
+    std::vector<zb::Ref<ItemsDrop>> _itemsDrop;
+    std::vector<zb::Ref<MaterialItems>> _materials;
+
+    // Continues of this level and their ruby prices.
+    int countWatchVideo_playAgain = 0;
+    int countRuby_playAgain = 0;
+    std::array<int, 3> rubies_value{30, 60, 150};
+    // The hero's level when the level started.
+    int levelHeroBefore = 0;
+    int percentDropMaterial = 0;
+
     // Rosters: every enemy of the level made up front, hidden, in its wave list.
     void readLevelDataPooling();
     void readLevelData(const LevelData& def);
@@ -121,6 +137,13 @@ public:
 
     void gameVictory();
     void gameLose();
+    // Leaves the level for another scene, with the loading bar.
+    void loadScene(const std::string& sceneName);
+    void loadSceneHome() { loadScene("MainMenu"); }
+    // The second chance after a defeat.
+    void watchVideo();
+    void continueRuby();
+    void continuePlay();
 
     void playCamAnimation(float timeDelay, const std::string& name);
     void setVolumeCharacter(float volume);
@@ -153,7 +176,7 @@ private:
     void refill(bool bossMayEnter);
     void bossEntry();
     void playMusic(const std::shared_ptr<const zb::AudioClip>& clip);
-    // Level-play steps that come with the pickups, the first-play fight and the survival rounds.
+    // The random ruby after a story kill: the first free ruby of the pool, if any.
     void dropRuby(float posX);
     void onTutorialWaveCleared();
     void onSurvivalTurnCleared();

@@ -7,7 +7,7 @@
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemiesPooling.h"
 #include "enemies/FightFixture.h"
-#include "level/Coin.h"
+#include "enemies/Coin.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "hero/UIHeroInfo.h"

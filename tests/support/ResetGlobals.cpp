@@ -11,7 +11,8 @@
 #include "hero/Hero.h"
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
-#include "level/ListCoins.h"
+#include "level/GameResult.h"
+#include "enemies/ListCoins.h"
 #include "hero/UIHeroInfo.h"
 #include "economy/MissionData.h"
 #include "economy/SkillData.h"
@@ -72,6 +73,7 @@ void resetGlobals() {
     CameraFollow::restoreInitialValues();
     ListCoins::restoreInitialValues();
     GameManager::numGame = 0;
+    GameResult::restoreInitialValues();
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();

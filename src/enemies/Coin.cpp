@@ -1,4 +1,4 @@
-#include "level/Coin.h"
+#include "enemies/Coin.h"
 
 #include "data/GameConfig.h"
 #include "data/GameSave.h"

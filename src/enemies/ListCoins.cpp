@@ -1,6 +1,6 @@
-#include "level/ListCoins.h"
+#include "enemies/ListCoins.h"
 
-#include "level/Coin.h"
+#include "enemies/Coin.h"
 #include "platform/core/FindInstance.h"
 #include "platform/core/Random.h"
 
