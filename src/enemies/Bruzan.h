@@ -8,4 +8,8 @@ class Bruzan : public Enemies {
 public:
     int rdAction = 0;
     std::shared_ptr<const zb::AudioClip> audioSkill, audioImpact;
+
+    void attack() override;
+    void hit(int _damage) override;
+    void wire(const EnemyTemplate& t) override;
 };

@@ -9,4 +9,8 @@ public:
     std::shared_ptr<const zb::AudioClip> _audioSkill;
     int countAttack = 0;
     int numAttackNormal = 3;
+
+    void attack() override;
+    void skill() override;
+    void wire(const EnemyTemplate& t) override;
 };

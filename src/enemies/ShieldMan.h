@@ -7,4 +7,6 @@
 class ShieldMan : public Enemies {
 public:
     zb::Ref<zb::GameObject> boxSkill;
+
+    void wire(const EnemyTemplate& t) override;
 };
