@@ -12,4 +12,19 @@ public:
     float countSkillEx = 0.0f;
     float timeSkill = 15.0f;
     float timeSkillEx = 10.0f;
+
+    void attack() override;
+    void skill() override;
+    void hit(int _damage) override;
+    void update() override;
+    void wire(const EnemyTemplate& t) override;
+
+protected:
+    void think() override;
+
+private:
+    // The leap, used as soon as the hero has kept out of reach long enough.
+    void skillLeap();
+    // The ground wave, used between attacks in close fighting.
+    void skillWave();
 };
