@@ -17,4 +17,21 @@ public:
     int timePunchEx = 10;
     int timeSkillCircle = 15;
     int timeSkillEx = 20;
+
+    // The circle blast is only thrown at a hero this close.
+    static constexpr float kCircleRange = 8.0f;
+
+    void hit(int _damage) override;
+    void update() override;
+    void wire(const EnemyTemplate& t) override;
+
+protected:
+    void think() override;
+
+private:
+    void punch();
+    void punchExplosive();
+    void skillExplosive();
+    void skillCircle();
+    zb::Routine circleRoutine();
 };
