@@ -11,4 +11,12 @@ public:
     zb::Vec3 pos{};
     int countAttack = 0;
     int numNormalAttack = 4;
+
+    // How far the charge carries it, straight through the hero.
+    static constexpr float kChargeDistance = 5.0f;
+
+    void attack() override;
+    void skill() override;
+    void die() override;
+    void wire(const EnemyTemplate& t) override;
 };
