@@ -11,4 +11,22 @@ public:
     std::shared_ptr<const zb::AudioClip> _audioRotation, _audioLighting, _audioSkill;
     float countSkill = 0.0f;
     float timeSkill = 5.0f;
+
+    // The spin carries it this far past the hero, and lasts this long.
+    static constexpr float kSpinOvershoot = 4.0f;
+    static constexpr float kSpinSeconds = 1.0f;
+
+    void attack() override;
+    void skill() override;
+    void update() override;
+    void wire(const EnemyTemplate& t) override;
+
+protected:
+    void think() override;
+
+private:
+    void stab();
+    void spinCharge();
+    void lightning();
+    zb::Routine spinEnd();
 };
