@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "hero/PetAnimation.h"
 #include "level/CameraFollow.h"
+#include "level/Timer.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -352,6 +353,7 @@ void GameManager::checkGameSurvival(Enemies& enemy) {
 }
 
 void GameManager::gameVictory() {
+    if (Timer* t = Timer::ins.get()) t->endTimeCountDown();
     zb::Time::setTimeScale(0.5f);
     if (auto* m = pointAnimator.get()) m->play("point4");
     if (auto* music = bgAudio.get()) music->stop();
@@ -366,6 +368,7 @@ zb::Routine GameManager::endAfterVictory() {
 
 void GameManager::gameLose() {
     GameSave::endGame = true;
+    if (Timer* t = Timer::ins.get()) t->endTimeCountDown();
     zb::Time::setTimeScale(0.3f);
     if (auto* music = bgAudio.get()) music->stop();
     for (const auto& r : enemiesPlaying) {
@@ -413,6 +416,3 @@ void GameManager::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
     s->play();
 }
 
-void GameManager::onTutorialWaveCleared() {}
-
-void GameManager::onSurvivalTurnCleared() {}

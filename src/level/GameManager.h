@@ -18,6 +18,10 @@ class MaterialItems;
 class RubyEat;
 class LevelData;
 class CameraFollow;
+namespace zb {
+class Image;
+class Text;
+}  // namespace zb
 class Enemies;
 class EnemyDefine;
 class Hero;
@@ -52,13 +56,38 @@ public:
     // The wave-progress marker ("point1" to "point4").
     zb::Ref<zb::StateAnimator> pointAnimator;
     zb::Ref<zb::GameObject> mapTurnUI;
+    zb::Ref<zb::GameObject> mapTurnObj;
     zb::Ref<zb::GameObject> warningBoss;
+    // Cover during the intro and the loading of the next scene, with its bar, text and tip.
+    zb::Ref<zb::GameObject> loadFake;
+    zb::Ref<zb::Image> loadingBar;
+    zb::Ref<zb::Text> loadingStatus;
+    zb::Ref<zb::GameObject> tipLoading;
+    zb::Ref<zb::GameObject> tutorialGroup;
+    // Survival: the round banner and the next-turn countdown text with its animator.
+    zb::Ref<zb::GameObject> roundAnim;
+    zb::Ref<zb::Text> txtTimeSurvival;
+    zb::Ref<zb::StateAnimator> txtTimeSurvivalAnim;
+    zb::Ref<zb::GameObject> popupGamePause;
+    zb::Ref<zb::GameObject> shop;
+    // Skill button pictures of hero 0 and hero 1, and the ruby picture of the price message.
+    std::vector<std::string> spr_button;
+    std::vector<std::string> spr_button2;
+    std::string spr_ruby = "icon/ruby";
+    // False in a free-fight arena: no roster, no intro and no waves, the fight starts at once.
+    bool playsLevel = true;
     // The pet's carrier and the pet on it.
     zb::Ref<zb::GameObject> petCarrier;
     zb::Ref<PetAnimation> pet;
 
     zb::Ref<zb::AudioSource> _audio;
+    zb::Ref<zb::AudioSource> _audioClick;
     zb::Ref<zb::AudioSource> bgAudio;
+    std::shared_ptr<const zb::AudioClip> ui_start;
+    std::shared_ptr<const zb::AudioClip> audioWarning1;
+    std::shared_ptr<const zb::AudioClip> audioWarning2;
+    std::shared_ptr<const zb::AudioClip> audioWarning3;
+    std::shared_ptr<const zb::AudioClip> audioRound;
     std::shared_ptr<const zb::AudioClip> _audioBgTurn1;
     std::shared_ptr<const zb::AudioClip> _audioBgTurn2;
     std::shared_ptr<const zb::AudioClip> _audioBgTurn3;
@@ -109,6 +138,15 @@ public:
     void readLevelDataPooling_BB();
     void readSurvivalMode();
 
+    // Wave starts: story and survival, boss battle, and each later survival turn.
+    void startGame();
+    void startGameBB();
+    void startGameSurvival();
+    // Brings the current wave's enemies in at a paced rate, starting after `delay` seconds.
+    void startActivation(float delay);
+    // The survival countdown to the next turn.
+    void timeCountActiveEnemy(float timeDelay = 0.0f);
+
     // Player commands.
     void moveLeft();
     void moveRight();
@@ -149,8 +187,12 @@ public:
     void setVolumeCharacter(float volume);
     void soundBgHeroDyingOutControl();
     void playAudio(const std::shared_ptr<const zb::AudioClip>& clip);
+    void playAudioClick();
+    void soundBgReset();
+    void openPopupGamePause();
 
     void awake() override;
+    void start() override;
     void update() override;
     void onDestroy() override;
 
@@ -180,6 +222,16 @@ private:
     void dropRuby(float posX);
     void onTutorialWaveCleared();
     void onSurvivalTurnCleared();
+    void setUpSkillButtons();
+    void setPacing(std::size_t count);
+    void showRoundBanner(int number);
+    void roundBanner(int number);
+    void requestInterstitial();
+    zb::Routine intro();
+    zb::Routine activation(float delay);
+    zb::Routine countdown(float delay);
+    zb::Routine tutorialEnd();
+    zb::Routine leaving(std::string sceneName);
     zb::Routine camShake(float delay, std::string name);
     zb::Routine flashWarning();
     zb::Routine endAfterVictory();

@@ -319,6 +319,7 @@ FightArena build(const FightArenaOptions& options) {
     auto& canvas = UiBuilder::canvas("FightHud");
     addHud(canvas);
     auto& gm = addGameManager(canvas.gameObject());
+    gm.playsLevel = false;
     if (options.allSkills) {
         for (auto& b : gm.btnTimeCountDowns) b->isActive = true;
     }

@@ -76,7 +76,7 @@ TEST_F(RosterTest, PooledEnemiesAreReusedWithoutTheirOldDrops) {
     DataHolder::selectedlevel = 1;
     auto def = level({"Grubber", "1", "1"});
     def.code = "b1-1";
-    hub->levelDatasBoss.push_back(std::make_shared<LevelData>(def));
+    hub->levelDatasBoss.insert(hub->levelDatasBoss.begin(), std::make_shared<LevelData>(def));
     gm().readLevelDataPooling_BB();
     ASSERT_EQ(gm().enemiesTurn1.size(), 1u);
     EXPECT_EQ(gm().enemiesTurn1[0].get(), old);

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace zb {
+class AudioSource;
+class Canvas;
+class Slider;
+class StateAnimator;
+}  // namespace zb
+class GameManager;
+
+// The pause popup of a level: game time stops while it is open; its sliders set the two volumes.
+class GamePausePopup : public zb::Component {
+public:
+    zb::Ref<zb::StateAnimator> _animator;
+    zb::Ref<zb::Slider> sliderSound;
+    zb::Ref<zb::Slider> sliderMusic;
+    zb::Ref<zb::AudioSource> bgAudio;
+    zb::Ref<GameManager> _gamemanager;
+
+    // The end of the opening animation.
+    void pauseGame();
+    // The end of the closing animation.
+    void gameResume();
+    void btnResume();
+    void onSoundChange();
+    void onMusicChange();
+
+    void onEnable() override;
+
+    // Laid out hidden in the level's canvas, wired to the controller.
+    static GamePausePopup& build(zb::Canvas& canvas, GameManager& gm);
+};

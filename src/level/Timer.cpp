@@ -1,0 +1,74 @@
+#include "level/Timer.h"
+
+#include "enemies/Enemies.h"
+#include "level/GameManager.h"
+#include "platform/anim/StateAnimator.h"
+#include "platform/ui/Text.h"
+
+void Timer::awake() {
+    ins = ref<Timer>();
+}
+
+void Timer::onDestroy() {
+    if (ins.get() == this) ins.reset();
+}
+
+void Timer::startTimeCountDown(int s) {
+    timeCount = s;
+    setColor = true;
+    imgTimeOutActive = true;
+    if (auto* o = timeOut.get()) o->setActive(false);
+    if (auto* t = txtTime.get()) t->color = lengthTime;
+    blink(false);
+    stopRoutine(ticking_);
+    running_ = true;
+    ticking_ = startRoutine(ticks());
+}
+
+void Timer::endTimeCountDown() {
+    blink(false);
+    stopRoutine(ticking_);
+    running_ = false;
+}
+
+void Timer::blink(bool on) {
+    if (auto* a = txtBlink.get()) a->play(on ? "blink" : "idle");
+}
+
+zb::Routine Timer::ticks() {
+    for (;;) {
+        co_await zb::Wait(1.0f);
+        timeCountDown();
+        if (!running_) co_return;
+    }
+}
+
+void Timer::timeCountDown() {
+    timeCount -= 1;
+    GameManager* gm = _gamemanager.get();
+    if (timeCount <= 30 && setColor) {
+        if (auto* t = txtTime.get()) t->color = shortTime;
+        blink(true);
+        setColor = false;
+        if (gm) gm->soundBgHeroDyingOutControl();
+    }
+    if (timeCount <= 15 && imgTimeOutActive) {
+        imgTimeOutActive = false;
+        if (auto* o = timeOut.get()) o->setActive(true);
+    }
+    minute = timeCount / 60;
+    seconds = timeCount % 60;
+    if (auto* t = txtTime.get()) t->setText(std::to_string(minute) + ": " + std::to_string(seconds));
+    if (gm && !gm->tutorialDone) {
+        if (timeCount > 15) return;
+        // The first-play wave always ends: whatever is left falls.
+        const auto field = gm->enemiesPlaying;
+        for (const auto& r : field) {
+            if (Enemies* e = r.get()) e->hit(100000);
+        }
+    }
+    if (timeCount <= 0) {
+        endTimeCountDown();
+        if (gm) gm->gameLose();
+    }
+}
