@@ -159,3 +159,11 @@ Hero& HeroFactory::create(float x, GameManager* gm) {
     obj->setActive(true);
     return hero;
 }
+
+void HeroFactory::wire(Hero& hero, GameManager& gm) {
+    hero._gameManager = gm.ref<GameManager>();
+    gm.hero = hero.ref<Hero>();
+    for (HeroPresentation* set : {&hero.autoSelect.Brakkon, &hero.autoSelect.PrincessDark}) {
+        if (auto* bridge = set->bridge.get()) bridge->_gameManager = gm.ref<GameManager>();
+    }
+}

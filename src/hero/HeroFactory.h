@@ -10,4 +10,6 @@ class HeroFactory {
 public:
     // At (x, 0) in the active scene; the game manager is wired both ways.
     static Hero& create(float x, GameManager* gameManager);
+    // Wires a hero made before its level controller.
+    static void wire(Hero& hero, GameManager& gameManager);
 };

@@ -70,6 +70,8 @@ zb::Ref<zb::GameObject> icon(zb::GameObject& row, const char* name, int index) {
     return img.gameObject().ref();
 }
 
+}  // namespace
+
 void addHud(zb::Canvas& canvas) {
     auto& panel = UiBuilder::node(canvas, "HeroInfo", UiPlace::at(20, 16, 420, 110));
     auto& info = panel.gameObject().addComponent<UIHeroInfo>();
@@ -132,6 +134,7 @@ void addHud(zb::Canvas& canvas) {
     slot("Boss2", 60, 290, bossInfo.txtNameBoss2, bossInfo.HP_fillBoss2, bossInfo.avatarBoss2, bossInfo.boss2);
 }
 
+namespace {
 void addSkillButtons(GameManager& gm, zb::Canvas& canvas) {
     const auto times = cooldowns();
     static const char* kNames[GameManager::kButtonCount] = {"BtnDash", "BtnSkill1", "BtnSkill2", "BtnPet",

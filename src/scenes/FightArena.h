@@ -3,6 +3,10 @@
 
 #include "platform/core/GameObject.h"
 
+namespace zb {
+class Canvas;
+}
+
 class BossInfo;
 class CameraFollow;
 class Enemies;
@@ -42,6 +46,8 @@ FightArena build(const FightArenaOptions& options = {});
 
 // The pieces, for scenes that lay out more than the arena.
 GameManager& addGameManager(zb::GameObject& parentCanvas);
+// The hero panel, combo label, bonus icons and boss panel.
+void addHud(zb::Canvas& canvas);
 CameraFollow& addCamera();
 void addGround();
 void addDoors(GameManager& gm, float left, float right);

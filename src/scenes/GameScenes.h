@@ -4,5 +4,5 @@ namespace zb {
 class SceneManager;
 }
 
-// Registers the builders of "SelectCharacter", "MainMenu" (and "GamePlay" once it exists).
+// Registers the builders of "SelectCharacter", "MainMenu" and "GamePlay".
 void registerGameScenes(zb::SceneManager& scenes);

@@ -12,6 +12,8 @@
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
+#include "level/MoveController.h"
+#include "level/Timer.h"
 #include "enemies/ListCoins.h"
 #include "hero/UIHeroInfo.h"
 #include "economy/MissionData.h"
@@ -74,6 +76,8 @@ void resetGlobals() {
     ListCoins::restoreInitialValues();
     GameManager::numGame = 0;
     GameResult::restoreInitialValues();
+    Timer::restoreInitialValues();
+    MoveController::restoreInitialValues();
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();

@@ -1,0 +1,235 @@
+#include "scenes/GamePlayScene.h"
+
+#include <string>
+
+#include "data/DataHolder.h"
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "enemies/EnemiesPooling.h"
+#include "enemies/EnemyFactory.h"
+#include "hero/Hero.h"
+#include "hero/HeroFactory.h"
+#include "level/BackgroundControl.h"
+#include "level/BoxGameStart.h"
+#include "level/CameraFollow.h"
+#include "level/FightSounds.h"
+#include "level/GameManager.h"
+#include "level/GamePausePopup.h"
+#include "level/MoveController.h"
+#include "level/Timer.h"
+#include "platform/anim/StateAnimator.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MeshRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/HoldButton.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/FightArena.h"
+#include "scenes/ProcessObjects.h"
+#include "scenes/SceneStyle.h"
+#include "ui/MessageLayer.h"
+#include "ui/SoundBank.h"
+
+using namespace zb;
+
+namespace {
+
+constexpr float kStartBoxX = 9.0f;
+
+Ref<GameObject> prop(const std::string& name, const std::string& art, Vec3 at, int order, bool active = true,
+                     GameObject* parent = nullptr) {
+    auto obj = GameObject::create(name, parent);
+    obj->transform().localPosition = at;
+    auto& r = obj->addComponent<MeshRenderer>();
+    r.art = art;
+    r.sortingOrder = order;
+    obj->setActive(active);
+    return obj->ref();
+}
+
+// The two maps' scenery along the 80-unit strip; the background control shows the selected one.
+void addScenery() {
+    auto holder = GameObject::create("Background");
+    auto& control = holder->addComponent<BackgroundControl>();
+    for (int map = 1; map <= 2; ++map) {
+        const std::string base = "bg/map" + std::to_string(map);
+        auto& list = map == 1 ? control.bg1 : control.bg2;
+        list.push_back(prop("Sky" + std::to_string(map), base + "/sky", {36, 6, 0}, -30, false));
+        for (int part = 0; part < 4; ++part) {
+            const float x = -6.0f + static_cast<float>(part) * 28.0f;
+            list.push_back(prop("Far" + std::to_string(map) + "_" + std::to_string(part), base + "/far", {x, 3, 0},
+                                -20, false));
+            list.push_back(prop("Ground" + std::to_string(map) + "_" + std::to_string(part), base + "/ground",
+                                {x, -1, 0}, -10, false));
+        }
+    }
+    // BackgroundControl reads the selection when it wakes: it was made before the scenery.
+    control.awake();
+}
+
+void addStartBox(GameManager& gm) {
+    auto box = GameObject::create(BoxGameStart::kName);
+    box->transform().localPosition = {kStartBoxX, 0.0f, 0.0f};
+    box->addComponent<Collider2D>().setBox({1.2f, 4.0f}, {0.0f, 2.0f});
+    box->addComponent<MeshRenderer>().art = "startBox";
+    box->addComponent<BoxGameStart>()._gameManager = gm.ref<GameManager>();
+    gm.boxGameStart = box->ref();
+    gm.hand = prop("Hand", "hint/hand", {kStartBoxX - 1.5f, 2.2f, 0.0f}, 20, false);
+}
+
+void addControls(Canvas& canvas, GameManager& gm) {
+    const auto ref = gm.ref<GameManager>();
+    // The movement pad, bottom left: its frame and two halves with the knob.
+    auto& pad = UiBuilder::image(canvas, "MovePad", UiPlace::corner({0, 1}, 240, 120, 40, -40), "pad/frame",
+                                 Color::rgba(1, 1, 1, 0.35f));
+    auto& frame = pad.gameObject().addComponent<MoveController>();
+    frame.isObjPardding = true;
+    frame.marginLeft = 40.0f;
+    frame.marginBottom = 160.0f;
+    auto& knob = UiBuilder::image(pad, "Knob", UiPlace::centered(70, 70), "pad/knob");
+    frame.circleSprite = knob.ref<RectTransform>();
+    const char* names[2] = {"BtnLeft", "BtnRight"};
+    for (int i = 0; i < 2; ++i) {
+        auto& half = UiBuilder::image(pad, names[i], UiPlace::at(i == 0 ? 0.0f : 120.0f, 0, 120, 120), "",
+                                      Color::rgba(1, 1, 1, 0.0f));
+        auto& c = half.gameObject().addComponent<MoveController>();
+        c._gameManager = ref;
+        c.isButtonLeft = i == 0;
+        c.circleSprite = knob.ref<RectTransform>();
+    }
+    const auto hold = [&](const char* name, const UiPlace& place, const char* label, auto down, auto up) {
+        auto& b = UiBuilder::image(canvas, name, place, std::string("button/") + label);
+        UiBuilder::text(b, "Text", UiPlace::fill(), label, 26);
+        auto& h = b.gameObject().addComponent<HoldButton>();
+        h.onPress.subscribe([ref, down] {
+            if (GameManager* m = ref.get()) (m->*down)();
+        });
+        h.onRelease.subscribe([ref, up] {
+            if (GameManager* m = ref.get()) (m->*up)();
+        });
+    };
+    hold("BtnAttack", UiPlace::corner({1, 1}, 130, 130, -40, -40), "ATTACK", &GameManager::attackDown,
+         &GameManager::attackUp);
+    hold("BtnJump", UiPlace::corner({1, 1}, 100, 100, -60, -190), "JUMP", &GameManager::jump, &GameManager::jumpUp);
+    UiBuilder::button(canvas, "BtnPause", UiPlace::corner({1, 0}, 64, 64, -16, 16), "II", [ref] {
+        if (GameManager* m = ref.get()) m->openPopupGamePause();
+    });
+}
+
+void addTimer(Canvas& canvas, GameManager& gm) {
+    auto& text = UiBuilder::text(canvas, "TxtTime", UiPlace::corner({0.5f, 0}, 200, 48, 0, 80), "3: 0", 34);
+    auto& blink = text.gameObject().addComponent<StateAnimator>();
+    blink.addClip({"blink", 0.5f, true, {}});
+    blink.addClip({"idle", 0.0f, false, {}});
+    auto& timer = text.gameObject().addComponent<Timer>();
+    timer.txtTime = text.ref<Text>();
+    timer.txtBlink = blink.ref<StateAnimator>();
+    timer._gamemanager = gm.ref<GameManager>();
+    auto& warn = UiBuilder::image(canvas, "TimeOut", UiPlace::corner({0.5f, 0}, 64, 64, 130, 72), "icon/timeOut");
+    warn.gameObject().setActive(false);
+    timer.timeOut = warn.gameObject().ref();
+}
+
+void addBanners(Canvas& canvas, GameManager& gm) {
+    // The wave-progress panel with its marker.
+    auto& map = UiBuilder::image(canvas, "MapTurn", UiPlace::corner({0.5f, 0}, 420, 36, 0, 24), "mapTurn");
+    auto& marker = UiBuilder::image(map, "Point", UiPlace::at(0, 0, 36, 36), "mapTurn/point");
+    auto& points = marker.gameObject().addComponent<StateAnimator>();
+    for (const char* s : {"point1", "point2", "point3", "point4"}) points.addClip({s, 0.5f, false, {}});
+    gm.pointAnimator = points.ref<StateAnimator>();
+    gm.mapTurnUI = map.gameObject().ref();
+    gm.mapTurnObj = map.gameObject().ref();
+
+    auto& warning = UiBuilder::text(canvas, "WarningBoss", UiPlace::centered(900, 120, 0, -120), "WARNING! BOSS", 72,
+                                    Color::rgba(1, 0.2f, 0.2f, 1));
+    warning.gameObject().setActive(false);
+    gm.warningBoss = warning.gameObject().ref();
+
+    auto& round = UiBuilder::node(canvas, "RoundBanner", UiPlace::centered(420, 140, 0, -160));
+    UiBuilder::text(round, "Label", UiPlace::at(0, 0, 260, 140), "ROUND", 64, SceneStyle::kGold);
+    round.gameObject().addComponent<StateAnimator>().addClip({"show", 2.0f, false, {}});
+    round.gameObject().setActive(false);
+    gm.roundAnim = round.gameObject().ref();
+
+    auto& next = UiBuilder::text(canvas, "TxtTimeSurvival", UiPlace::centered(900, 60, 0, -60), "", 36);
+    auto& light = next.gameObject().addComponent<StateAnimator>();
+    light.addClip({"txtSurvivalLight", 0.5f, false, {}});
+    next.gameObject().setActive(false);
+    gm.txtTimeSurvival = next.ref<Text>();
+    gm.txtTimeSurvivalAnim = light.ref<StateAnimator>();
+}
+
+void addLoadingCover(Canvas& canvas, GameManager& gm) {
+    auto& cover = UiBuilder::panel(canvas, "LoadFake", UiPlace::fill(), SceneStyle::kBackdrop);
+    auto& back = UiBuilder::image(cover, "LoadingBack", UiPlace::corner({0.5f, 1}, 700, 24, 0, -80), "",
+                                  SceneStyle::kBarBack);
+    auto& bar = UiBuilder::image(back, "LoadingBar", UiPlace::fill(2), "", SceneStyle::kExp);
+    bar.type = ImageType::Filled;
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.setFillAmount(0.0f);
+    auto& status = UiBuilder::text(cover, "LoadingStatus", UiPlace::corner({0.5f, 1}, 700, 40, 0, -110), "", 24);
+    auto& tip = UiBuilder::text(cover, "TipLoading", UiPlace::corner({0.5f, 1}, 1000, 40, 0, -160),
+                                "Tip: hold attack to run the whole punch chain.", 22);
+    tip.gameObject().setActive(false);
+    gm.loadFake = cover.gameObject().ref();
+    gm.loadingBar = bar.ref<Image>();
+    gm.loadingStatus = status.ref<Text>();
+    gm.tipLoading = tip.gameObject().ref();
+}
+
+void addSounds(GameManager& gm) {
+    auto& audio = AudioBackend::current();
+    auto click = GameObject::create("ClickSound", &gm.gameObject());
+    auto& source = click->addComponent<AudioSource>();
+    source.clip = audio.clip("ButtonClick");
+    gm._audioClick = source.ref<AudioSource>();
+    gm.ui_start = audio.clip("BossRoar");
+    gm.audioWarning1 = audio.clip("BossLaser");
+    gm.audioWarning2 = audio.clip("BossLaser");
+    gm.audioWarning3 = audio.clip("BossLaser");
+    gm.audioRound = audio.clip("HeroStart");
+    for (int i = 0; i < 6; ++i) {
+        gm.spr_button.push_back("skill/Brakkon/" + std::to_string(i));
+        gm.spr_button2.push_back("skill/PrincessDark/" + std::to_string(i));
+    }
+}
+
+}  // namespace
+
+void buildGamePlay(Scene& /*scene*/) {
+    ensureProcessObjects();
+    SoundBank::registerMenuSounds();
+    FightSounds::registerAll();
+    if (!EnemiesPooling::instance()) GameObject::create("EnemiesPooling")->addComponent<EnemiesPooling>();
+
+    addScenery();
+    FightArenaBuilder::addGround();
+    // The hero comes before the controller, so its level values are read before the intro changes
+    // the first-play fight's skill damages.
+    Hero& hero = HeroFactory::create(2.0f, nullptr);
+
+    auto& canvas = UiBuilder::canvas("FightHud");
+    FightArenaBuilder::addHud(canvas);
+    GameManager& gm = FightArenaBuilder::addGameManager(canvas.gameObject());
+    HeroFactory::wire(hero, gm);
+    FightArenaBuilder::addDoors(gm, -5.5f, 22.5f);
+    gm.doorLeft->setActive(false);
+    gm.doorRight->setActive(false);
+    auto& cam = FightArenaBuilder::addCamera();
+    cam.target = hero.gameObject().ref();
+    gm.cam = cam.ref<CameraFollow>();
+    gm.camAnimator = cam.gameObject().getComponent<StateAnimator>()->ref<StateAnimator>();
+    addStartBox(gm);
+    FightArenaBuilder::addCoins(40);
+    FightArenaBuilder::addPet(gm);
+    addSounds(gm);
+
+    addControls(canvas, gm);
+    addTimer(canvas, gm);
+    addBanners(canvas, gm);
+    auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
+    GamePausePopup::build(popups, gm);
+    addLoadingCover(popups, gm);
+    MessageLayer::build(popups);
+}
