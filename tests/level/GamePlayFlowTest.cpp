@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
+#include "level/LevelData.h"
 #include "level/Timer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
