@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,6 +228,7 @@ private:
     void showRoundBanner(int number);
     void roundBanner(int number);
     void requestInterstitial();
+    void requestRewardedVideo(std::function<void()> onComplete);
     zb::Routine intro();
     zb::Routine activation(float delay);
     zb::Routine countdown(float delay);

@@ -27,6 +27,8 @@
 #include "platform/ui/Text.h"
 #include "ui/LoadingHelper.h"
 #include "ui/NotificationPopup.h"
+#include "ui/TextContent.h"
+#include "services/YFireBaseAnalytic.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -67,6 +69,8 @@ constexpr WaveSetup kWaves[3] = {
 }  // namespace
 
 void GameManager::start() {
+    // Set here rather than when the controller is made: the scene builds the panel after it.
+    show(tutorialGroup, !tutorialDone);
     GameSave::gamePasue = playsLevel;
     GameSave::endGame = false;
     GameSave::getCoin = 0;
@@ -412,3 +416,42 @@ void GameManager::playAudioClick() {
 void GameManager::roundBanner(int /*number*/) {}
 
 void GameManager::requestInterstitial() {}
+
+void GameManager::watchVideo() {
+    if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
+    playAudioClick();
+    const auto self = ref<GameManager>();
+    requestRewardedVideo([self] {
+        GameManager* gm = self.get();
+        if (!gm) return;
+        gm->continuePlay();
+        gm->countWatchVideo_playAgain += 1;
+        if (auto* analytics = YFireBaseAnalytic::THIS.get()) analytics->AnalyticWatchVidContinueGame(GameSave::levelName);
+    });
+}
+
+void GameManager::continueRuby() {
+    playAudioClick();
+    if (countRuby_playAgain >= GameConfig::numPlayAgain_ruby) return;
+    const int price = rubies_value[static_cast<std::size_t>(countRuby_playAgain)];
+    DataHolder* hub = DataHolder::Instance();
+    PlayerData* player = hub ? hub->playerData.get() : nullptr;
+    if (!player) return;
+    if (player->ruby < price) {
+        const auto shopRef = shop;
+        if (NotificationPopup* popup = NotificationPopup::instance.get()) {
+            popup->onShow(TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [shopRef] {
+                if (auto* s = shopRef.get()) s->setActive(true);
+            });
+        }
+        return;
+    }
+    player->addRuby(-price);
+    continuePlay();
+    countRuby_playAgain += 1;
+    if (auto* analytics = YFireBaseAnalytic::THIS.get()) analytics->AnalyticBuyContinueGame(GameSave::levelName);
+}
+
+void GameManager::requestRewardedVideo(std::function<void()> onComplete) {
+    (void)onComplete;
+}

@@ -30,6 +30,9 @@
 #include "scenes/SceneStyle.h"
 #include "ui/MessageLayer.h"
 #include "ui/SoundBank.h"
+#include "ui/TutorialGamePlay.h"
+#include "platform/ui/SortingOverride.h"
+#include "hero/ButtonTimeCountDown.h"
 
 using namespace zb;
 
@@ -195,6 +198,43 @@ void addSounds(GameManager& gm) {
     }
 }
 
+// The guided first fight's panel, over the controls it points at.
+void addTutorial(Canvas& canvas, GameManager& gm) {
+    auto& dim = UiBuilder::panel(canvas, "TutorialGroup", UiPlace::fill(), Color::rgba(0, 0, 0, 0.5f));
+    auto& box = UiBuilder::panel(dim, "Message", UiPlace::centered(760, 160, 0, -120), SceneStyle::kPanel);
+    auto& text = UiBuilder::text(box, "TxtContent", UiPlace::fill(16), "", 28);
+    auto& anim = dim.gameObject().addComponent<StateAnimator>();
+    for (const char* s : {"tutorialGP", "ttgp1", "ttgp2", "ttgp3", "ttgp4", "ttgp5", "ttgp6", "ttgp7"}) {
+        anim.addClip({s, 0.4f, false, {}});
+    }
+    auto& tutorial = dim.gameObject().addComponent<TutorialGamePlay>();
+    tutorial.txtContent = text.ref<Text>();
+    tutorial._animator = anim.ref<StateAnimator>();
+    tutorial.handGamePlay = gm.hand;
+    tutorial.panel = dim.gameObject().ref();
+    const auto raise = [&canvas](const std::string& name) {
+        GameObject* obj = canvas.gameObject().findChild(name);
+        return obj ? obj->addComponent<SortingOverride>().ref<SortingOverride>() : Ref<SortingOverride>();
+    };
+    tutorial.joystick = raise("MovePad");
+    tutorial.btnAtt = raise("BtnAttack");
+    tutorial.btnJump = raise("BtnJump");
+    tutorial.btnSkill1 = raise("BtnSkill1");
+    tutorial.btnSkill2 = raise("BtnSkill2");
+    tutorial.btnSkill3 = raise("BtnSkill3");
+    tutorial.btnDragon = raise("BtnPet");
+    tutorial.AWK = raise("BtnAwk");
+    const auto self = tutorial.ref<TutorialGamePlay>();
+    UiBuilder::button(box, "BtnContinue", UiPlace::corner({1, 1}, 200, 56, -12, -12), "NEXT", [self] {
+        if (auto* t = self.get()) t->touchToContinue();
+    });
+    UiBuilder::button(dim, "BtnSkip", UiPlace::corner({1, 0}, 140, 56, -100, 16), "SKIP", [self] {
+        if (auto* t = self.get()) t->skip();
+    });
+    dim.gameObject().setActive(false);
+    gm.tutorialGroup = dim.gameObject().ref();
+}
+
 }  // namespace
 
 void buildGamePlay(Scene& /*scene*/) {
@@ -228,6 +268,7 @@ void buildGamePlay(Scene& /*scene*/) {
     addControls(canvas, gm);
     addTimer(canvas, gm);
     addBanners(canvas, gm);
+    addTutorial(canvas, gm);
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
     GamePausePopup::build(popups, gm);
     addLoadingCover(popups, gm);

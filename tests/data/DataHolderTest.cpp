@@ -153,6 +153,10 @@ TEST_F(DataHolderTest, LevelsComeFromTheirFilesAndTheStoredCopyWins) {
     write("GameData/BBLevel/b1-1.json", R"({"str":"","code":"b1-1","boss":["Vorzag","1","5"]})");
     zb::EngineOptions options;
     options.contentDir = content.path();
+    // The fixture's own start stored the shipped levels; this case starts from an empty save.
+    engine.reset();
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
     for (int run = 0; run < 2; ++run) {
         restart(options);
         engine->clock().pin(kToday);

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace zb {
+class SortingOverride;
+class StateAnimator;
+class Text;
+}  // namespace zb
+
+// The guided first fight: eight panels that point at the controls one by one, then "Are you
+// ready?", then the fight with the clock running.
+class TutorialGamePlay : public zb::Component {
+public:
+    static constexpr int kLastStep = 7;
+    static constexpr int kRaised = 10;
+
+    zb::Ref<zb::Text> txtContent;
+    zb::Ref<zb::StateAnimator> _animator;
+    zb::Ref<zb::SortingOverride> joystick, btnAtt, btnJump, btnSkill1, btnSkill2, btnSkill3, btnDragon, AWK;
+    int count = 0;
+    zb::Ref<zb::GameObject> handGamePlay;
+    // The panel that takes the touches (hidden by ready()).
+    zb::Ref<zb::GameObject> panel;
+
+    void touchToContinue();
+    void skip();
+    void ready();
+    void start() override;
+
+    // The texts of the panels, in order.
+    static const std::vector<std::string>& texts();
+
+private:
+    void showStep(int step);
+    std::vector<zb::SortingOverride*> raisedBy(int step) const;
+    std::vector<zb::SortingOverride*> raised_;
+};
