@@ -13,10 +13,28 @@
 #include "platform/ui/Button.h"
 #include "ui/NotificationPopup.h"
 #include "ui/TutorialGamePlay.h"
+#include "hero/HeroAnimationsControl.h"
+#include "platform/physics/Collider2D.h"
 
 namespace {
 constexpr int kAnswerFrames = 30;  // a beat before answering a panel, as a reader would
 constexpr float kNearby = 4.0f;    // enemies this close count as a crowd for the skills
+
+// How far in front of the hero's centre its punch box reaches.
+float punchReach(const Hero& hero) {
+    const HeroAnimationsControl* bridge = hero.animations.get();
+    const zb::GameObject* box = bridge ? bridge->boxFake.get() : nullptr;
+    const zb::Collider2D* c = box ? box->getComponent<zb::Collider2D>() : nullptr;
+    if (!c) return 1.5f;
+    return std::fabs(c->offset.x) + c->size.x * 0.5f;
+}
+
+// Half the width of an enemy's body, as its collider stands.
+float halfWidth(const Enemies& e) {
+    const zb::Collider2D* c = e.getComponent<zb::Collider2D>();
+    if (!c) return 0.5f;
+    return c->size.x * 0.5f * std::fabs(e.transform().lossyScale().x);
+}
 
 bool ready(const GameManager& m, int button) {
     const ButtonTimeCountDown* b = m.btnTimeCountDowns[static_cast<std::size_t>(button)].get();
@@ -109,7 +127,7 @@ void AutoPlayer::useSkillsOn(GameManager& m, int nearby, bool boss, float distan
         m.awk();
         return;
     }
-    if (distance > reach) {
+    if (distance > skillRange) {
         return;
     }
     if (crowd && ready(m, GameManager::kBtnSkill4)) {
@@ -127,7 +145,9 @@ void AutoPlayer::fight(Hero& hero, GameManager& m, Enemies& target, int nearby) 
     const float dx = target.transform().position().x - hero.transform().position().x;
     const int side = dx < 0.0f ? -1 : 1;
     const float distance = std::fabs(dx);
-    if (distance > reach + 0.3f) {
+    // A punch lands while the box overlaps the body; keep a little inside that.
+    const float hits = punchReach(hero) + halfWidth(target) - 0.15f;
+    if (distance > hits) {
         holdAttack(false);
         // A long way off: the dash closes it, facing the right way.
         if (distance > 6.0f && ready(m, GameManager::kBtnDash) && hero.checkAction() &&

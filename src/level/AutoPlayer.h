@@ -14,8 +14,8 @@ class AutoPlayer : public zb::Component {
 public:
     zb::Ref<GameManager> gm;
     bool useSkills = true;
-    // Punch range: the enemy's centre this far in front of the hero's.
-    float reach = 1.5f;
+    // Skills are used on enemies this close.
+    float skillRange = 2.5f;
 
     void update() override;
     void onDisable() override;
