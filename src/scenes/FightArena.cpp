@@ -33,6 +33,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/PickupPools.h"
 
 namespace FightArenaBuilder {
 
@@ -331,6 +332,9 @@ FightArena build(const FightArenaOptions& options) {
     gm.cam = cam.ref<CameraFollow>();
     gm.camAnimator = cam.gameObject().getComponent<zb::StateAnimator>()->ref<zb::StateAnimator>();
     addCoins(30);
+    PickupPools::addRubies(gm, 4);
+    PickupPools::addScrollDrops(gm, 2);
+    PickupPools::addMaterialDrops(gm, 6);
     auto& pet = addPet(gm);
     Hero& hero = HeroFactory::create(options.heroX, &gm);
     cam.target = hero.gameObject().ref();
