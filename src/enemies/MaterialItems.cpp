@@ -38,7 +38,12 @@ void MaterialItems::OnShow(int codeMaterial, int number, float posX) {
     canEat = true;
     show(effect, true);
     show(effectEat, false);
-    if (auto* b = box.get()) b->setEnabled(true);
+    if (auto* b = box.get()) {
+        // After an expiry the trigger was left on, and the hero may be standing in it: off and on
+        // again, his touch counts as new for this showing.
+        b->setEnabled(false);
+        b->setEnabled(true);
+    }
     stopRoutine(expiry_);
     expiry_ = startRoutine(expire());
 }

@@ -17,7 +17,18 @@ void RubyEat::awake() {
     if (!_audio) {
         if (auto* s = getComponent<zb::AudioSource>()) _audio = s->ref<zb::AudioSource>();
     }
+    if (auto* c = getComponent<zb::Collider2D>()) trigger_ = c->ref<zb::Collider2D>();
 }
+
+namespace {
+// A ruby stays in the scene after it is taken or gone, so the hero may still be standing in it when
+// it is shown again; switching its trigger off and on makes that a new touch instead of an old one.
+void retouch(zb::Collider2D* trigger) {
+    if (!trigger) return;
+    trigger->setEnabled(false);
+    trigger->setEnabled(true);
+}
+}  // namespace
 
 void RubyEat::OnReady(float posX) {
     gameObject().setActive(true);
@@ -28,6 +39,7 @@ void RubyEat::OnReady(float posX) {
     value = 1;
     const float y = zb::Random::range(0, 2) == 0 ? kAirHeight : kGroundHeight;
     transform().setPosition({posX, y, 0.0f});
+    retouch(trigger_.get());
     stopRoutine(expiry_);
     expiry_ = startRoutine(expire());
 }

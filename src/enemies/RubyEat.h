@@ -6,7 +6,8 @@
 
 namespace zb {
 class AudioSource;
-}
+class Collider2D;
+}  // namespace zb
 class Set_number_show;
 
 // One ruby of the level's ruby pool: it appears where an enemy fell, in the air or on the ground,
@@ -32,4 +33,5 @@ public:
 private:
     zb::Routine expire();
     zb::RoutineHandle expiry_;
+    zb::Ref<zb::Collider2D> trigger_;
 };
