@@ -27,7 +27,10 @@
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/Device.h"
+#include "platform/services/AdService.h"
 #include "platform/ui/Sprites.h"
+#include "services/AdsController.h"
+#include "services/FANController.h"
 #include "services/YFB.h"
 #include "services/YFireBaseAnalytic.h"
 #include "services/YFirebaseCM.h"
@@ -81,6 +84,9 @@ void resetGlobals() {
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();
+    AdsController::Instance.reset();
+    FANController::Settings::restoreInitialValues();
+    zb::AdService::installLocal();
 }
 
 }  // namespace zbtest
