@@ -12,6 +12,8 @@
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
+#include "level/HighScore.h"
+#include "level/HighScoreBoss.h"
 #include "level/MoveController.h"
 #include "level/Timer.h"
 #include "enemies/ListCoins.h"
@@ -79,6 +81,8 @@ void resetGlobals() {
     ListCoins::restoreInitialValues();
     GameManager::numGame = 0;
     GameResult::restoreInitialValues();
+    HighScore::restoreInitialValues();
+    HighScoreBoss::restoreInitialValues();
     Timer::restoreInitialValues();
     MoveController::restoreInitialValues();
     zb::Device::restoreInitialValues();
