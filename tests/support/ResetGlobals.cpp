@@ -14,6 +14,7 @@
 #include "level/GameResult.h"
 #include "level/HighScore.h"
 #include "level/HighScoreBoss.h"
+#include "level/LevelUpPopup.h"
 #include "level/MoveController.h"
 #include "level/Timer.h"
 #include "enemies/ListCoins.h"
@@ -83,6 +84,7 @@ void resetGlobals() {
     GameResult::restoreInitialValues();
     HighScore::restoreInitialValues();
     HighScoreBoss::restoreInitialValues();
+    LevelUpPopup::instance.reset();
     Timer::restoreInitialValues();
     MoveController::restoreInitialValues();
     zb::Device::restoreInitialValues();
