@@ -15,6 +15,7 @@ const char* appUsage() {
            "  --headless              no window\n"
            "  --bot                   the auto player plays (with --headless)\n"
            "  --mode story|boss|survival  --level 1-1  --hero 0|1  --difficulty 0|1|2  --runs N\n"
+           "  --max-seconds S (survival: game seconds before a run is called off, default 1800)\n"
            "  --data-dir DIR          where the save and the log live\n"
            "  --server URL            web service base address (none: offline)\n"
            "  --seed N                random seed\n"
@@ -74,6 +75,9 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--runs") {
             if (!number(1, 1000000, n)) return std::nullopt;
             o.runs = static_cast<int>(n);
+        } else if (a == "--max-seconds") {
+            if (!number(1, 100000000, n)) return std::nullopt;
+            o.maxSeconds = static_cast<int>(n);
         } else if (a == "--frames") {
             if (!number(0, 1000000000, n)) return std::nullopt;
             o.frames = static_cast<int>(n);

@@ -16,6 +16,7 @@ struct AppOptions {
     bool heroGiven = false;  // --hero was on the command line
     int difficulty = 0;
     int runs = 1;
+    int maxSeconds = 1800;  // survival runs end here when the hero still stands
     std::filesystem::path dataDir;
     std::string serverUrl;
     std::uint64_t seed = 0x5eed;

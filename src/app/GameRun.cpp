@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/BotRun.h"
+
 #include "data/DataHolder.h"
 #include "level/SelectHero.h"
 #include "platform/core/Engine.h"
@@ -11,6 +13,7 @@
 #include "scenes/GameScenes.h"
 
 int runGame(const AppOptions& options) {
+    if (options.bot) return runBot(options);
     zb::EngineOptions eo;
     eo.dataDir = options.dataDir;
     eo.serverUrl = options.serverUrl;

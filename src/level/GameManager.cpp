@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "hero/PetAnimation.h"
 #include "level/CameraFollow.h"
+#include "level/GameResult.h"
 #include "level/Timer.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
@@ -194,6 +195,8 @@ void GameManager::activateEnemy(Enemies& enemy, const zb::GameObject& door) {
 }
 
 void GameManager::removePlaying(const Enemies& enemy) {
+    // Every kill check starts here, once per death.
+    kills += 1;
     auto it = std::find_if(enemiesPlaying.begin(), enemiesPlaying.end(),
                            [&](const auto& r) { return r.get() == &enemy; });
     if (it != enemiesPlaying.end()) enemiesPlaying.erase(it);
@@ -355,6 +358,7 @@ void GameManager::checkGameSurvival(Enemies& enemy) {
 void GameManager::gameVictory() {
     if (Timer* t = Timer::ins.get()) t->endTimeCountDown();
     zb::Time::setTimeScale(0.5f);
+    if (GameResult* result = GameResult::ins.get()) result->show(true, 3.0f);
     if (auto* m = pointAnimator.get()) m->play("point4");
     if (auto* music = bgAudio.get()) music->stop();
     startRoutine(endAfterVictory());
@@ -370,6 +374,7 @@ void GameManager::gameLose() {
     GameSave::endGame = true;
     if (Timer* t = Timer::ins.get()) t->endTimeCountDown();
     zb::Time::setTimeScale(0.3f);
+    if (GameResult* result = GameResult::ins.get()) result->show(false, 2.0f);
     if (auto* music = bgAudio.get()) music->stop();
     for (const auto& r : enemiesPlaying) {
         if (Enemies* e = r.get()) e->stopAudio();

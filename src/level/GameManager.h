@@ -132,6 +132,8 @@ public:
     // The hero's level when the level started.
     int levelHeroBefore = 0;
     int percentDropMaterial = 0;
+    // Enemies fallen in this level.
+    int kills = 0;
 
     // Rosters: every enemy of the level made up front, hidden, in its wave list.
     void readLevelDataPooling();
@@ -183,6 +185,8 @@ public:
     void watchVideo();
     void continueRuby();
     void continuePlay();
+    // The rewarded video asked for by a continue went away.
+    void CompleteMethod(bool completed, const std::string& advertiser);
 
     void playCamAnimation(float timeDelay, const std::string& name);
     void setVolumeCharacter(float volume);
@@ -235,6 +239,7 @@ private:
     zb::Routine tutorialEnd();
     zb::Routine leaving(std::string sceneName);
     zb::Routine camShake(float delay, std::string name);
+    std::function<void()> onVideoComplete_;
     zb::Routine flashWarning();
     zb::Routine endAfterVictory();
 };

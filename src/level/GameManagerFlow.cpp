@@ -16,6 +16,8 @@
 #include "hero/Hero.h"
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
+#include "level/GameResult.h"
+#include "level/RoundSurvival.h"
 #include "level/Timer.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
@@ -28,6 +30,7 @@
 #include "ui/LoadingHelper.h"
 #include "ui/NotificationPopup.h"
 #include "ui/TextContent.h"
+#include "services/AdsController.h"
 #include "services/YFireBaseAnalytic.h"
 
 namespace {
@@ -378,6 +381,9 @@ void GameManager::openPopupGamePause() {
 }
 
 void GameManager::continuePlay() {
+    if (GameResult* result = GameResult::ins.get()) {
+        if (auto* p = result->popup.get()) p->setActive(false);
+    }
     if (Hero* h = hero.get()) {
         h->HP = h->HpBefore / 2;
         h->isDie = false;
@@ -413,9 +419,14 @@ void GameManager::playAudioClick() {
     s->play();
 }
 
-void GameManager::roundBanner(int /*number*/) {}
+void GameManager::roundBanner(int number) {
+    zb::GameObject* banner = roundAnim.get();
+    if (RoundSurvival* digits = banner ? banner->getComponent<RoundSurvival>() : nullptr) digits->onShow(number);
+}
 
-void GameManager::requestInterstitial() {}
+void GameManager::requestInterstitial() {
+    if (auto* ads = AdsController::Instance.get()) ads->showAds();
+}
 
 void GameManager::watchVideo() {
     if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
@@ -453,5 +464,14 @@ void GameManager::continueRuby() {
 }
 
 void GameManager::requestRewardedVideo(std::function<void()> onComplete) {
-    (void)onComplete;
+    onVideoComplete_ = std::move(onComplete);
+    AdsController::showRewardedVideo(*this);
+}
+
+void GameManager::CompleteMethod(bool completed, const std::string& advertiser) {
+    AdsController::logRewardedClosed(completed, advertiser);
+    auto reward = std::move(onVideoComplete_);
+    onVideoComplete_ = nullptr;
+    // A video closed before its end earns nothing; the defeat screen stays.
+    if (completed && reward) reward();
 }

@@ -15,6 +15,8 @@
 #include "level/FightSounds.h"
 #include "level/GameManager.h"
 #include "level/GamePausePopup.h"
+#include "level/GameResult.h"
+#include "level/LevelUpPopup.h"
 #include "level/MoveController.h"
 #include "level/Timer.h"
 #include "platform/anim/StateAnimator.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/FightArena.h"
+#include "scenes/PickupPools.h"
+#include "level/RoundSurvival.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
 #include "ui/MessageLayer.h"
@@ -149,11 +153,7 @@ void addBanners(Canvas& canvas, GameManager& gm) {
     warning.gameObject().setActive(false);
     gm.warningBoss = warning.gameObject().ref();
 
-    auto& round = UiBuilder::node(canvas, "RoundBanner", UiPlace::centered(420, 140, 0, -160));
-    UiBuilder::text(round, "Label", UiPlace::at(0, 0, 260, 140), "ROUND", 64, SceneStyle::kGold);
-    round.gameObject().addComponent<StateAnimator>().addClip({"show", 2.0f, false, {}});
-    round.gameObject().setActive(false);
-    gm.roundAnim = round.gameObject().ref();
+    gm.roundAnim = RoundSurvival::build(canvas).gameObject().ref();
 
     auto& next = UiBuilder::text(canvas, "TxtTimeSurvival", UiPlace::centered(900, 60, 0, -60), "", 36);
     auto& light = next.gameObject().addComponent<StateAnimator>();
@@ -262,6 +262,9 @@ void buildGamePlay(Scene& /*scene*/) {
     gm.camAnimator = cam.gameObject().getComponent<StateAnimator>()->ref<StateAnimator>();
     addStartBox(gm);
     FightArenaBuilder::addCoins(40);
+    PickupPools::addRubies(gm, 6);
+    PickupPools::addScrollDrops(gm, 2);
+    PickupPools::addMaterialDrops(gm, 8);
     FightArenaBuilder::addPet(gm);
     addSounds(gm);
 
@@ -271,6 +274,8 @@ void buildGamePlay(Scene& /*scene*/) {
     addTutorial(canvas, gm);
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
     GamePausePopup::build(popups, gm);
+    GameResult::build(popups, &gm);
+    LevelUpPopup::build(popups);
     addLoadingCover(popups, gm);
     MessageLayer::build(popups);
 }

@@ -3,7 +3,10 @@
 #include "data/DataHolder.h"
 #include "data/FirebaseDB.h"
 #include "platform/core/GameObject.h"
+#include "services/AdsController.h"
+#include "services/FANController.h"
 #include "services/YFB.h"
+#include "services/init.h"
 #include "services/YFireBaseAnalytic.h"
 #include "services/YFirebaseCM.h"
 
@@ -19,4 +22,10 @@ void ensureProcessObjects() {
         services->addComponent<YFirebaseCM>();
     }
     if (!YFB::ins) zb::GameObject::create("FB")->addComponent<YFB>();
+    if (!AdsController::Instance) {
+        auto ads = zb::GameObject::create("AdsController");
+        ads->addComponent<init>();
+        ads->addComponent<FANController>();
+        ads->addComponent<AdsController>();
+    }
 }

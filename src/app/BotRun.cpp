@@ -1,0 +1,235 @@
+#include "app/BotRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "data/DataHolder.h"
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "data/PlayerData.h"
+#include "hero/Hero.h"
+#include "hero/UIHeroInfo.h"
+#include "level/AutoPlayer.h"
+#include "level/GameManager.h"
+#include "level/GameResult.h"
+#include "level/PrePlay.h"
+#include "level/SelectHero.h"
+#include "level/SurvivalPopup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "scenes/GameScenes.h"
+#include "ui/LoadingHelper.h"
+
+namespace {
+
+constexpr int kSceneFrames = 600;                // a scene change that takes longer than this is stuck
+constexpr long long kLevelFrames = 60LL * 60 * 60;  // an hour of game time: no level lasts that long
+
+struct Selection {
+    int mode = 0;
+    int map = 1;
+    int level = 1;
+    std::string code;
+};
+
+bool parseLevel(const AppOptions& o, Selection& s, std::string& error) {
+    s.mode = o.mode == "boss" ? 1 : o.mode == "survival" ? 2 : 0;
+    if (s.mode == 2) {
+        s.code = "survival";
+        return true;
+    }
+    std::string text = o.level;
+    if (!text.empty() && text.front() == 'b') text.erase(0, 1);
+    const auto dash = text.find('-');
+    try {
+        if (dash == std::string::npos) throw std::invalid_argument("no dash");
+        s.map = std::stoi(text.substr(0, dash));
+        s.level = std::stoi(text.substr(dash + 1));
+    } catch (const std::exception&) {
+        error = "--level must look like 1-3 (or b1-3 for a boss battle): " + o.level;
+        return false;
+    }
+    s.code = (s.mode == 1 ? "b" : "") + std::to_string(s.map) + "-" + std::to_string(s.level);
+    return true;
+}
+
+class Bot {
+public:
+    Bot(zb::Engine& engine, const AppOptions& o) : engine_(engine), o_(o) {}
+
+    void step() {
+        engine_.step();
+        ++frames_;
+    }
+    bool stepUntil(const std::function<bool()>& done, long long limit) {
+        for (long long i = 0; i < limit; ++i) {
+            if (done()) return true;
+            step();
+        }
+        return done();
+    }
+    std::string scene() { return engine_.scenes().activeScene().name(); }
+
+    // The hero choice, as a player makes it, then the main menu.
+    bool chooseHero() {
+        engine_.scenes().loadScene("SelectCharacter");
+        step();
+        auto* select = engine_.scenes().findObjectOfType<SelectHero>();
+        if (!select) return false;
+        select->selectLevel(o_.hero);
+        select->play();
+        return stepUntil([this] { return scene() == "MainMenu"; }, kSceneFrames);
+    }
+
+    // Pays for the run the way the menus do; the refusal code, or "" when the level is loading.
+    std::string pay(const Selection& s) {
+        DataHolder::selectedMap = s.map;
+        DataHolder::selectedlevel = s.level;
+        DataHolder::difficult = o_.difficulty;
+        GameConfig::numModeGame = static_cast<std::uint8_t>(s.mode);
+        if (s.mode == 2) {
+            SurvivalPopup* popup = engine_.scenes().findObjectOfType<SurvivalPopup>(true);
+            if (!popup) popup = &makeSurvivalPopup();
+            const int energy = DataHolder::Instance()->playerData->energy;
+            popup->play();
+            if (DataHolder::Instance()->playerData->energy == energy) return "NOT_ENOUGHT_ENERGY";
+            return "";
+        }
+        PrePlay* pre = engine_.scenes().findObjectOfType<PrePlay>(true);
+        if (!pre) pre = &makePrePlay();
+        pre->play();
+        return pre->lastRefusal;
+    }
+
+    // Plays the loaded level to its end; false when it never ends.
+    bool playLevel(const Selection& s, bool& timedOut) {
+        if (!stepUntil([this] { return scene() == "GamePlay" && gameManager(); }, kSceneFrames)) return false;
+        const auto start = std::chrono::steady_clock::now();
+        const long long framesAtStart = frames_;
+        GameManager* attached = nullptr;
+        double levelStart = zb::Time::time();
+        timedOut = false;
+        for (long long i = 0; i < kLevelFrames; ++i) {
+            GameManager* gm = gameManager();
+            if (gm && gm != attached) {
+                // A new level scene (the first-play fight restarts as the real level): take it over.
+                auto& bot = gm->gameObject().addComponent<AutoPlayer>();
+                bot.gm = gm->ref<GameManager>();
+                attached = gm;
+                levelStart = zb::Time::time();
+            }
+            GameResult* result = GameResult::ins.get();
+            if (result && result->can_click && result->popup && result->popup->activeInHierarchy()) break;
+            if (s.mode == 2 && zb::Time::time() - levelStart >= o_.maxSeconds) {
+                timedOut = true;
+                break;
+            }
+            step();
+        }
+        wallMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        levelFrames_ = frames_ - framesAtStart;
+        return true;
+    }
+
+    void report(const Selection& s, bool timedOut) {
+        GameManager* gm = gameManager();
+        GameResult* result = GameResult::ins.get();
+        const bool win = !timedOut && result && result->groupWin && result->groupWin->activeSelf();
+        const UIHeroInfo* hud = UIHeroInfo::Instance();
+        std::printf(
+            "{\"level\":\"%s\",\"mode\":\"%s\",\"hero\":%d,\"difficulty\":%d,\"win\":%s,\"stars\":%d,"
+            "\"time_left\":%d,\"gold\":%d,\"ruby\":%d,\"exp\":%d,\"kills\":%d,\"best_combo\":%d,\"frames\":%lld,"
+            "\"wall_ms\":%.0f%s}\n",
+            s.code.c_str(), o_.mode.c_str(), o_.hero, o_.difficulty, win ? "true" : "false",
+            result && !timedOut ? result->numStar : 0, result && !timedOut ? result->timeRemaining : 0,
+            GameSave::getCoin, GameSave::getRuby, GameSave::getExp, gm ? gm->kills : 0, hud ? hud->comboMax : 0,
+            levelFrames_, wallMs_, timedOut ? ",\"ended\":\"time limit\"" : "");
+        std::fflush(stdout);
+    }
+
+    // Back to the main menu the way the result screen's home button goes.
+    bool goHome(bool timedOut) {
+        GameResult* result = GameResult::ins.get();
+        if (!timedOut && result) {
+            result->btnLoadSceneHome();
+        } else if (GameManager* gm = gameManager()) {
+            gm->loadSceneHome();
+        }
+        return stepUntil([this] { return scene() == "MainMenu"; }, kSceneFrames);
+    }
+
+private:
+    GameManager* gameManager() { return engine_.scenes().findObjectOfType<GameManager>(); }
+
+    PrePlay& makePrePlay() {
+        auto obj = zb::GameObject::create("BotPrePlay");
+        auto loading = zb::GameObject::create("CanvasLoading", obj.get());
+        loading->addComponent<LoadingHelper>().sceneName = "GamePlay";
+        loading->setActive(false);
+        auto& pre = obj->addComponent<PrePlay>();
+        pre.canvasLoading = loading->ref();
+        return pre;
+    }
+
+    SurvivalPopup& makeSurvivalPopup() {
+        auto obj = zb::GameObject::create("BotSurvivalPopup");
+        auto loading = zb::GameObject::create("CanvasLoading", obj.get());
+        loading->addComponent<LoadingHelper>().sceneName = "GamePlay";
+        loading->setActive(false);
+        auto& popup = obj->addComponent<SurvivalPopup>();
+        popup.canvasLoading = loading->ref();
+        return popup;
+    }
+
+    zb::Engine& engine_;
+    const AppOptions& o_;
+    long long frames_ = 0;
+    long long levelFrames_ = 0;
+    double wallMs_ = 0.0;
+};
+
+}  // namespace
+
+int runBot(const AppOptions& options) {
+    Selection selection;
+    std::string error;
+    if (!parseLevel(options, selection, error)) {
+        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+        return 2;
+    }
+    zb::EngineOptions eo;
+    eo.dataDir = options.dataDir;
+    eo.serverUrl = options.serverUrl;
+    eo.seed = options.seed;
+    zb::Engine engine(eo);
+    zb::Log::info("bot: " + options.mode + " " + selection.code);
+    registerGameScenes(engine.scenes());
+    Bot bot(engine, options);
+    if (!bot.chooseHero()) {
+        std::fputs("zorvik: the hero choice did not reach the main menu\n", stderr);
+        return 1;
+    }
+    for (int run = 0; run < options.runs; ++run) {
+        const std::string refusal = bot.pay(selection);
+        if (!refusal.empty()) {
+            std::printf("{\"level\":\"%s\",\"mode\":\"%s\",\"run\":%d,\"refused\":\"%s\"}\n", selection.code.c_str(),
+                        options.mode.c_str(), run + 1, refusal.c_str());
+            return 3;
+        }
+        bool timedOut = false;
+        if (!bot.playLevel(selection, timedOut)) {
+            std::fputs("zorvik: the level did not load\n", stderr);
+            return 1;
+        }
+        bot.report(selection, timedOut);
+        if (!bot.goHome(timedOut)) {
+            std::fputs("zorvik: could not return to the main menu\n", stderr);
+            return 1;
+        }
+    }
+    return 0;
+}
