@@ -46,6 +46,14 @@ std::shared_ptr<T> shipped(const std::string& str) {
     return r;
 }
 
+// A record whose first-run values are made in code (the hero profiles): no file to read.
+template <class T>
+std::shared_ptr<T> made(const std::string& str) {
+    auto r = std::make_shared<T>();
+    r->str = str;
+    return r;
+}
+
 // A shipped definition set, read from the file its type names.
 template <class T>
 std::shared_ptr<T> definitionSet() {
@@ -94,8 +102,8 @@ void DataHolder::awake() {
 
 void DataHolder::createRecords() {
     inventory = shipped<Inventory>(kSingle);
-    brakkon_playerData = shipped<PlayerData>(kFirstHero);
-    princessDark_playerData = shipped<PlayerData>(kSecondHero);
+    brakkon_playerData = made<PlayerData>(kFirstHero);
+    princessDark_playerData = made<PlayerData>(kSecondHero);
     brakkon_playerDefine = shipped<PlayerDefine>(kFirstHero);
     princessDark_playerDefine = shipped<PlayerDefine>(kSecondHero);
     brakkon_skillData = shipped<SkillData>(kFirstHero);
