@@ -116,9 +116,14 @@ public:
         for (long long i = 0; i < kLevelFrames; ++i) {
             GameManager* gm = gameManager();
             if (gm && gm != attached) {
-                // A new level scene (the first-play fight restarts as the real level): take it over.
-                auto& bot = gm->gameObject().addComponent<AutoPlayer>();
-                bot.gm = gm->ref<GameManager>();
+                // A new level scene (the first-play fight restarts as the real level): switch its
+                // auto player on, as the AUTO button does.
+                AutoPlayer* bot = gm->getComponent<AutoPlayer>();
+                if (!bot) {
+                    bot = &gm->gameObject().addComponent<AutoPlayer>();
+                    bot->gm = gm->ref<GameManager>();
+                }
+                bot->setEnabled(true);
                 attached = gm;
                 levelStart = zb::Time::time();
             }

@@ -16,6 +16,7 @@
 #include "level/GameManager.h"
 #include "level/GamePausePopup.h"
 #include "level/GameResult.h"
+#include "level/AutoPlayer.h"
 #include "level/LevelUpPopup.h"
 #include "level/MoveController.h"
 #include "level/Timer.h"
@@ -121,6 +122,19 @@ void addControls(Canvas& canvas, GameManager& gm) {
     hold("BtnJump", UiPlace::corner({1, 1}, 100, 100, -60, -190), "JUMP", &GameManager::jump, &GameManager::jumpUp);
     UiBuilder::button(canvas, "BtnPause", UiPlace::corner({1, 0}, 64, 64, -16, 16), "II", [ref] {
         if (GameManager* m = ref.get()) m->openPopupGamePause();
+    });
+    // The auto player rides along switched off; the AUTO button hands the hero to it and back.
+    auto& bot = gm.gameObject().addComponent<AutoPlayer>();
+    bot.gm = ref;
+    bot.setEnabled(false);
+    auto& autoButton = UiBuilder::button(canvas, "BtnAuto", UiPlace::corner({1, 0}, 110, 64, -96, 16), "AUTO");
+    const auto botRef = bot.ref<AutoPlayer>();
+    const auto label = autoButton.gameObject().findChild("Text")->getComponent<Text>()->ref<Text>();
+    autoButton.onClick.subscribe([botRef, label] {
+        AutoPlayer* b = botRef.get();
+        if (!b) return;
+        b->setEnabled(!b->enabled());
+        if (auto* t = label.get()) t->setText(b->enabled() ? "AUTO ON" : "AUTO");
     });
 }
 
