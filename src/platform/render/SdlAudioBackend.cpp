@@ -1,0 +1,176 @@
+#include "platform/render/SdlAudioBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zb {
+
+namespace {
+
+constexpr int kChannels = 2;
+// About 11 ms at 44.1 kHz: short enough that a hit sounds with its frame.
+constexpr Uint16 kDeviceFrames = 512;
+
+float sanitised(float volume) {
+    return std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f;
+}
+
+// Linear interpolation: the clips are short synthesised effects, where it is inaudible.
+std::vector<float> resampled(const std::vector<float>& in, int from, int to) {
+    if (from == to || in.empty()) return in;
+    const double step = static_cast<double>(from) / static_cast<double>(to);
+    // In whole numbers, so a clip that fits the new rate exactly gains no stray sample.
+    const auto n = static_cast<std::uint64_t>(in.size()), src = static_cast<std::uint64_t>(from),
+               dst = static_cast<std::uint64_t>(to);
+    const auto count = static_cast<std::size_t>((n * dst + src - 1) / src);
+    std::vector<float> out(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto j = static_cast<std::size_t>(at);
+        const float a = in[std::min(j, in.size() - 1)];
+        const float b = in[std::min(j + 1, in.size() - 1)];
+        out[i] = a + (b - a) * static_cast<float>(at - static_cast<double>(j));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> SdlAudioBackend::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio driver: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto backend = std::make_unique<SdlAudioBackend>(AudioClip::kDefaultRate);
+    SDL_AudioSpec want{};
+    want.freq = AudioClip::kDefaultRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = kDeviceFrames;
+    want.callback = &SdlAudioBackend::callback;
+    want.userdata = backend.get();
+    SDL_AudioSpec have{};
+    // A device at another rate is taken as it is and the clips resampled to it; any other difference
+    // SDL converts.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
+        error = std::string("no audio device: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    // The device starts paused: nothing mixes before the rate is known.
+    backend->rate_ = have.freq;
+    backend->device_ = device;
+    SDL_PauseAudioDevice(device, 0);
+    return backend;
+}
+
+SdlAudioBackend::SdlAudioBackend(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : AudioClip::kDefaultRate) {
+    voices_.reserve(64);
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    close();
+}
+
+void SdlAudioBackend::close() {
+    if (closed_.exchange(true)) return;
+    if (device_ != 0) {
+        // Waits for the device's thread to leave the callback, so this must not hold the lock.
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    std::lock_guard lock(mutex_);
+    voices_.clear();
+}
+
+std::shared_ptr<const std::vector<float>> SdlAudioBackend::samplesFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = rendered_.find(clip.get());
+    // A live clip at the same address is the same clip; a dead one's address may have been reused.
+    if (it != rendered_.end() && it->second.clip.lock() == clip) return it->second.samples;
+    std::erase_if(rendered_, [](const auto& entry) { return entry.second.clip.expired(); });
+    auto samples = std::make_shared<const std::vector<float>>(resampled(clip->render(), clip->sampleRate(), rate_));
+    rendered_[clip.get()] = Rendered{clip, samples};
+    return samples;
+}
+
+AudioBackend::VoiceId SdlAudioBackend::play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+    if (!clip) return 0;
+    const VoiceId id = nextVoiceId();
+    if (closed_.load()) return id;
+    // Rendering can take a while: never under the lock the device's thread waits on.
+    auto samples = samplesFor(clip);
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [](const Voice& v) { return v.done; });
+    voices_.push_back(Voice{id, std::move(samples), 0, sanitised(volume), loop, false});
+    return id;
+}
+
+void SdlAudioBackend::setVolume(VoiceId voice, float volume) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        if (v.id == voice) v.volume = sanitised(volume);
+    }
+}
+
+void SdlAudioBackend::stop(VoiceId voice) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice || v.done; });
+}
+
+void SdlAudioBackend::setMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    master_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+float SdlAudioBackend::masterVolume() const {
+    std::lock_guard lock(mutex_);
+    return master_;
+}
+
+std::size_t SdlAudioBackend::voiceCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.done; }));
+}
+
+void SdlAudioBackend::mix(float* out, int frames) {
+    if (frames <= 0) return;
+    const auto count = static_cast<std::size_t>(frames);
+    std::fill(out, out + count * kChannels, 0.0f);
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        const std::vector<float>& samples = *v.samples;
+        if (v.done || samples.empty()) {
+            v.done = true;
+            continue;
+        }
+        const float gain = v.volume * master_;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float s = samples[v.position] * gain;
+            out[i * kChannels] += s;
+            out[i * kChannels + 1] += s;
+            if (++v.position < samples.size()) continue;
+            v.position = 0;
+            if (!v.loop) {
+                v.done = true;
+                break;
+            }
+        }
+    }
+    // Hard clamp: a pile of hits flattens for a moment instead of wrapping round into a crack.
+    // A recorded clip with a NaN in it is silenced there rather than passed on to the device.
+    for (std::size_t i = 0; i < count * kChannels; ++i) {
+        if (!(std::abs(out[i]) <= 1.0f)) out[i] = std::isnan(out[i]) ? 0.0f : std::copysign(1.0f, out[i]);
+    }
+}
+
+void SdlAudioBackend::callback(void* self, std::uint8_t* stream, int bytes) {
+    // The device is float stereo, as opened: a frame is two floats.
+    static_cast<SdlAudioBackend*>(self)->mix(reinterpret_cast<float*>(stream),
+                                             bytes / static_cast<int>(kChannels * sizeof(float)));
+}
+
+}  // namespace zb

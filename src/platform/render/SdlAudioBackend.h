@@ -1,0 +1,83 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+namespace zb {
+
+// Sound through SDL's audio device: float stereo, every voice mixed with its volume and the master
+// volume, clamped to -1..1. A clip is rendered (and resampled to the device's rate) the first time it
+// plays and kept, so start-up renders nothing.
+//
+// play, setVolume and stop belong to the game thread; the device's thread only mixes. The two share
+// the voice list under one lock, and the mixing side never allocates or frees: a voice that runs out
+// is only marked, and the game thread drops it on its next call.
+class SdlAudioBackend : public AudioBackend {
+public:
+    // The back end on the default device, playing; or nullptr with the reason in `error` (no audio
+    // driver, no device), so the caller can stay on the silent back end.
+    static std::unique_ptr<AudioBackend> open(std::string& error);
+
+    // A back end with no device: nothing pulls its mix but mix() (tests, offline rendering).
+    explicit SdlAudioBackend(int sampleRate = AudioClip::kDefaultRate);
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    VoiceId play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
+    void setVolume(VoiceId voice, float volume) override;
+    void stop(VoiceId voice) override;
+
+    // 0..1 over everything.
+    void setMasterVolume(float volume);
+    float masterVolume() const;
+
+    int sampleRate() const { return rate_; }
+    // Closes the device and silences every voice; from then on play, setVolume and stop do nothing
+    // (play still hands out an id, so sources keep their clocks as on any back end).
+    void close();
+    bool isClosed() const { return closed_.load(); }
+    // Voices still sounding or not yet dropped.
+    std::size_t voiceCount() const;
+
+    // Fills `frames` interleaved stereo frames with the mix and moves every voice on by as much:
+    // what the device asks for on its own thread.
+    void mix(float* out, int frames);
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        std::shared_ptr<const std::vector<float>> samples;
+        std::size_t position = 0;
+        float volume = 0.0f;
+        bool loop = false;
+        bool done = false;
+    };
+    struct Rendered {
+        std::weak_ptr<const AudioClip> clip;
+        std::shared_ptr<const std::vector<float>> samples;
+    };
+
+    static void callback(void* self, std::uint8_t* stream, int bytes);
+    std::shared_ptr<const std::vector<float>> samplesFor(const std::shared_ptr<const AudioClip>& clip);
+
+    int rate_;
+    std::uint32_t device_ = 0;
+    std::atomic<bool> closed_{false};
+
+    mutable std::mutex mutex_;  // voices_ and master_, against the device's thread
+    std::vector<Voice> voices_;
+    float master_ = 1.0f;
+
+    // Game thread only: the rendered samples of each clip that played, while the clip lives.
+    std::map<const AudioClip*, Rendered> rendered_;
+};
+
+}  // namespace zb
