@@ -26,6 +26,7 @@
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -199,6 +200,7 @@ GameManager& addGameManager(zb::GameObject& parentCanvas) {
 CameraFollow& addCamera() {
     auto obj = zb::GameObject::create("Main Camera");
     obj->transform().localPosition = {2.0f, 2.0f, -10.0f};
+    obj->addComponent<zb::Camera>();
     auto& shakes = obj->addComponent<zb::StateAnimator>();
     shakes.addClip(shake("cameraVibrate1", 0.25f));
     shakes.addClip(shake("cameraVibrate2", 0.35f));

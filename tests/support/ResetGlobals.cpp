@@ -29,6 +29,7 @@
 #include "items/ItemFactory.h"
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/Camera.h"
 #include "platform/device/Device.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Sprites.h"
@@ -90,6 +91,7 @@ void resetGlobals() {
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();
+    zb::Camera::restoreInitialValues();
     AdsController::Instance.reset();
     FANController::Settings::restoreInitialValues();
     zb::AdService::installLocal();

@@ -1,0 +1,247 @@
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace zb {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+// Text not drawn for this many frames gives its texture back.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+SDL_Color toSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+int segmentsFor(float radius, int asked) {
+    if (asked > 0) return asked;
+    return std::clamp(static_cast<int>(radius * 0.8f) + 12, 12, 96);
+}
+}  // namespace
+
+const char* gameFontPath() {
+    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+        if (std::filesystem::exists(p)) return p;
+    }
+    return nullptr;
+}
+
+Painter::Painter(SDL_Renderer* renderer) : r_(renderer) {
+    if (!TTF_WasInit()) TTF_Init();
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [size, f] : fonts_) {
+        if (f) TTF_CloseFont(f);
+    }
+}
+
+void Painter::rect(float x, float y, float w, float h, Color c) {
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
+    const SDL_FRect rc{x, y, w, h};
+    SDL_RenderFillRectF(r_, &rc);
+}
+
+void Painter::rectOutline(float x, float y, float w, float h, Color c, float t) {
+    rect(x, y, w, t, c);
+    rect(x, y + h - t, w, t, c);
+    rect(x, y + t, t, h - 2 * t, c);
+    rect(x + w - t, y + t, t, h - 2 * t, c);
+}
+
+void Painter::roundRect(float x, float y, float w, float h, float radius, Color c) {
+    radius = std::min({radius, w * 0.5f, h * 0.5f});
+    if (radius <= 0.5f) {
+        rect(x, y, w, h, c);
+        return;
+    }
+    rect(x + radius, y, w - 2 * radius, h, c);
+    rect(x, y + radius, radius, h - 2 * radius, c);
+    rect(x + w - radius, y + radius, radius, h - 2 * radius, c);
+    pie(x + radius, y + radius, radius, 270.0f, 90.0f, c);
+    pie(x + w - radius, y + radius, radius, 0.0f, 90.0f, c);
+    pie(x + w - radius, y + h - radius, radius, 90.0f, 90.0f, c);
+    pie(x + radius, y + h - radius, radius, 180.0f, 90.0f, c);
+}
+
+void Painter::fan(float cx, float cy, const std::vector<PointF>& rim, Color c) {
+    if (rim.size() < 2) return;
+    const SDL_Color s = toSdl(c);
+    scratch_.clear();
+    indices_.clear();
+    scratch_.push_back({{cx, cy}, s, {0, 0}});
+    for (const PointF& p : rim) scratch_.push_back({{p.x, p.y}, s, {0, 0}});
+    for (int i = 1; i + 1 < static_cast<int>(scratch_.size()); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+    }
+    SDL_RenderGeometry(r_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void Painter::circle(float cx, float cy, float radius, Color c, int segments) {
+    ellipse(cx, cy, radius, radius, c, segments);
+}
+
+void Painter::ellipse(float cx, float cy, float rx, float ry, Color c, int segments) {
+    const int n = segmentsFor(std::max(rx, ry), segments);
+    std::vector<PointF> rim;
+    rim.reserve(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
+        rim.push_back({cx + std::cos(a) * rx, cy + std::sin(a) * ry});
+    }
+    fan(cx, cy, rim, c);
+}
+
+void Painter::ring(float cx, float cy, float radius, float thickness, Color c, int segments) {
+    const int n = segmentsFor(radius, segments);
+    for (int i = 0; i < n; ++i) {
+        const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
+        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(n);
+        const float ri = radius - thickness;
+        quad({cx + std::cos(a0) * radius, cy + std::sin(a0) * radius}, {cx + std::cos(a1) * radius, cy + std::sin(a1) * radius},
+             {cx + std::cos(a1) * ri, cy + std::sin(a1) * ri}, {cx + std::cos(a0) * ri, cy + std::sin(a0) * ri}, c);
+    }
+}
+
+void Painter::pie(float cx, float cy, float radius, float startDeg, float sweepDeg, Color c) {
+    if (sweepDeg <= 0.0f) return;
+    const int n = std::max(2, static_cast<int>(segmentsFor(radius, 0) * sweepDeg / 360.0f));
+    std::vector<PointF> rim;
+    rim.reserve(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        // 0 degrees is up, angles grow clockwise on screen.
+        const float deg = startDeg + sweepDeg * static_cast<float>(i) / static_cast<float>(n);
+        const float a = (deg - 90.0f) * kPi / 180.0f;
+        rim.push_back({cx + std::cos(a) * radius, cy + std::sin(a) * radius});
+    }
+    fan(cx, cy, rim, c);
+}
+
+void Painter::polygon(const std::vector<PointF>& points, Color c) {
+    if (points.size() < 3) return;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    for (const PointF& p : points) {
+        cx += p.x;
+        cy += p.y;
+    }
+    cx /= static_cast<float>(points.size());
+    cy /= static_cast<float>(points.size());
+    std::vector<PointF> rim = points;
+    rim.push_back(points.front());
+    fan(cx, cy, rim, c);
+}
+
+void Painter::triangle(PointF a, PointF b, PointF c, Color color) {
+    const SDL_Color s = toSdl(color);
+    const SDL_Vertex v[3] = {{{a.x, a.y}, s, {0, 0}}, {{b.x, b.y}, s, {0, 0}}, {{c.x, c.y}, s, {0, 0}}};
+    SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+}
+
+void Painter::quad(PointF a, PointF b, PointF c, PointF d, Color color) {
+    const SDL_Color s = toSdl(color);
+    const SDL_Vertex v[4] = {{{a.x, a.y}, s, {0, 0}}, {{b.x, b.y}, s, {0, 0}}, {{c.x, c.y}, s, {0, 0}},
+                             {{d.x, d.y}, s, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+void Painter::line(PointF a, PointF b, float thickness, Color c) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0.0001f) return;
+    const float nx = -dy / len * thickness * 0.5f;
+    const float ny = dx / len * thickness * 0.5f;
+    quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, c);
+}
+
+void Painter::gradientRect(float x, float y, float w, float h, Color top, Color bottom) {
+    const SDL_Color t = toSdl(top);
+    const SDL_Color b = toSdl(bottom);
+    const SDL_Vertex v[4] = {{{x, y}, t, {0, 0}}, {{x + w, y}, t, {0, 0}}, {{x + w, y + h}, b, {0, 0}},
+                             {{x, y + h}, b, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+TTF_Font* Painter::font(int size) {
+    size = std::clamp(size, 6, 200);
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    const char* path = gameFontPath();
+    TTF_Font* f = path ? TTF_OpenFont(path, size) : nullptr;
+    fonts_[size] = f;
+    return f;
+}
+
+Painter::CachedText* Painter::cachedText(const std::string& utf8, int size) {
+    if (utf8.empty()) return nullptr;
+    auto key = std::make_pair(size, utf8);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* f = font(size);
+        if (!f) return nullptr;
+        // White glyphs, tinted per draw, so one texture serves every colour.
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return nullptr;
+        CachedText t;
+        t.texture = SDL_CreateTextureFromSurface(r_, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+        it = texts_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void Painter::text(const std::string& utf8, float x, float y, int size, Color c) {
+    CachedText* t = cachedText(utf8, size);
+    if (!t || !t->texture) return;
+    const SDL_Color s = toSdl(c);
+    SDL_SetTextureColorMod(t->texture, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t->texture, s.a);
+    const SDL_FRect dst{x, y, static_cast<float>(t->w), static_cast<float>(t->h)};
+    SDL_RenderCopyF(r_, t->texture, nullptr, &dst);
+}
+
+void Painter::textCentered(const std::string& utf8, float cx, float cy, int size, Color c) {
+    const PointF m = measure(utf8, size);
+    text(utf8, cx - m.x * 0.5f, cy - m.y * 0.5f, size, c);
+}
+
+PointF Painter::measure(const std::string& utf8, int size) {
+    CachedText* t = cachedText(utf8, size);
+    if (!t) return {};
+    return {static_cast<float>(t->w), static_cast<float>(t->h)};
+}
+
+void Painter::setClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(r_, clip);
+}
+
+void Painter::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace zb

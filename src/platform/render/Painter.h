@@ -1,0 +1,81 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Color.h"
+
+namespace zb {
+
+struct PointF {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// Drawing primitives over an SDL renderer, in pixels (origin top-left, y down), for the procedural
+// art and the widgets: filled and outlined shapes with antialiasing-free edges, polygons drawn as
+// triangle fans, and text through SDL_ttf with its textures cached (rendering text every frame costs
+// more than every shape on screen).
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* sdl() const { return r_; }
+
+    void rect(float x, float y, float w, float h, Color c);
+    void rectOutline(float x, float y, float w, float h, Color c, float thickness = 2.0f);
+    void roundRect(float x, float y, float w, float h, float radius, Color c);
+    void circle(float cx, float cy, float radius, Color c, int segments = 0);
+    void ring(float cx, float cy, float radius, float thickness, Color c, int segments = 0);
+    void ellipse(float cx, float cy, float rx, float ry, Color c, int segments = 0);
+    // A pie slice from `startDeg` going clockwise over `sweepDeg` (0 is up): cooldown sweeps.
+    void pie(float cx, float cy, float radius, float startDeg, float sweepDeg, Color c);
+    // A convex polygon; concave ones must be split by the caller.
+    void polygon(const std::vector<PointF>& points, Color c);
+    void triangle(PointF a, PointF b, PointF c, Color color);
+    void line(PointF a, PointF b, float thickness, Color c);
+    // A quad from four corners (a limb between two joints, say).
+    void quad(PointF a, PointF b, PointF c, PointF d, Color color);
+    // A vertical gradient from top colour to bottom colour.
+    void gradientRect(float x, float y, float w, float h, Color top, Color bottom);
+
+    // Text in the game's font at a pixel size; the size of what it would draw.
+    void text(const std::string& utf8, float x, float y, int size, Color c);
+    // Centred on (cx, cy).
+    void textCentered(const std::string& utf8, float cx, float cy, int size, Color c);
+    PointF measure(const std::string& utf8, int size);
+    TTF_Font* font(int size);
+
+    void setClip(const SDL_Rect* clip);
+    // Drops cached text textures not used for a while (call once per frame).
+    void endFrame();
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    CachedText* cachedText(const std::string& utf8, int size);
+    void fan(float cx, float cy, const std::vector<PointF>& rim, Color c);
+
+    SDL_Renderer* r_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, std::string>, CachedText> texts_;
+    std::uint64_t frame_ = 0;
+    std::vector<SDL_Vertex> scratch_;
+    std::vector<int> indices_;
+};
+
+// The game's font file (DejaVu), or nullptr when it is not installed.
+const char* gameFontPath();
+
+}  // namespace zb
