@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -9,6 +11,7 @@ namespace zb {
 class GameObject;
 class Transform;
 class Collider2D;
+class SceneManager;
 
 // Behaviour attached to a scene object. The engine calls, in order: awake (when first active),
 // onEnable, start (before the first update), update and lateUpdate every frame while active and
@@ -52,7 +55,14 @@ public:
 private:
     friend class GameObject;
     friend class SceneManager;
+    static constexpr std::uint8_t kPassStart = 1, kPassUpdate = 2, kPassLateUpdate = 4;
+    static constexpr std::uint8_t kPassAll = kPassStart | kPassUpdate | kPassLateUpdate;
+
     GameObject* owner_ = nullptr;
+    SceneManager* listedBy_ = nullptr;  // the scene manager whose frame passes reach this component
+    std::uint64_t bornInPass_ = 0;      // the frame pass running when it was added, which passes it by
+    std::uint32_t index_ = 0;           // place among the owner's components
+    std::uint8_t passes_ = kPassAll;    // the frame hooks the class overrides
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -68,5 +78,24 @@ namespace zb {
 template <class T>
 T* Component::getComponent() const {
     return owner_->getComponent<T>();
+}
+
+// A class keeps the do-nothing hook when naming it still gives Component's; an override the engine
+// cannot name (not public) counts as an override.
+template <class T>
+concept KeepsDefaultStart =
+    requires { requires std::is_same_v<decltype(&T::start), void (Component::*)()>; };
+template <class T>
+concept KeepsDefaultUpdate =
+    requires { requires std::is_same_v<decltype(&T::update), void (Component::*)()>; };
+template <class T>
+concept KeepsDefaultLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>; };
+
+template <class T>
+constexpr std::uint8_t GameObject::framePasses() {
+    return static_cast<std::uint8_t>((KeepsDefaultStart<T> ? 0 : Component::kPassStart) |
+                                     (KeepsDefaultUpdate<T> ? 0 : Component::kPassUpdate) |
+                                     (KeepsDefaultLateUpdate<T> ? 0 : Component::kPassLateUpdate));
 }
 }  // namespace zb

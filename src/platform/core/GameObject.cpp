@@ -11,6 +11,9 @@ namespace zb {
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
 
 GameObject::~GameObject() {
+    for (auto& c : components_) {
+        if (c->listedBy_) c->listedBy_->unlist(*c);
+    }
     transform_.detach();
     for (auto* child : transform_.children_) child->parent_ = nullptr;
 }
@@ -32,8 +35,11 @@ bool GameObject::activeInHierarchy() const {
 
 bool GameObject::isComponentDestroyed(const Component& c) { return c.destroyed_; }
 
-void GameObject::attach(std::shared_ptr<Component> c) {
+void GameObject::attach(std::shared_ptr<Component> c, std::uint8_t passes) {
     c->owner_ = this;
+    c->index_ = static_cast<std::uint32_t>(components_.size());
+    c->passes_ = passes;
+    c->bornInPass_ = SceneManager::pass_;
     components_.push_back(c);
     if (activeInHierarchy()) {
         c->awoken_ = true;
@@ -45,12 +51,14 @@ void GameObject::attach(std::shared_ptr<Component> c) {
 void GameObject::enableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
+    if (scene_ && scene_->manager_) scene_->manager_->list(c);
     c.onEnable();
 }
 
 void GameObject::disableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    if (c.listedBy_) c.listedBy_->unlist(c);
     c.onDisable();
 }
 
@@ -63,6 +71,10 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::propagateActive(bool nowActive) {
+    if (activityPass_ != SceneManager::pass_) {
+        activityPass_ = SceneManager::pass_;
+        activeBeforePass_ = !nowActive;
+    }
     // Children that are inactive themselves do not change state.
     auto comps = components_;
     for (auto& c : comps) {
@@ -100,6 +112,7 @@ void GameObject::destroyRecursive() {
         if (wasActive) disableComponent(*c);
         if (c->awoken_) c->onDestroy();
         c->destroyed_ = true;
+        if (c->listedBy_) c->listedBy_->unlist(*c);
     }
     destroyed_ = true;
     if (scene_) scene_->markDirty();

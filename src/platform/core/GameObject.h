@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ public:
     T& addComponent(A&&... args) {
         auto c = std::make_shared<T>(std::forward<A>(args)...);
         T& r = *c;
-        attach(c);
+        attach(c, framePasses<T>());
         return r;
     }
     template <class T>
@@ -61,7 +62,11 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Component;
-    void attach(std::shared_ptr<Component> c);
+    // Which of start, update and lateUpdate T overrides (defined with Component).
+    template <class T>
+    static constexpr std::uint8_t framePasses();
+
+    void attach(std::shared_ptr<Component> c, std::uint8_t passes);
     static bool isComponentDestroyed(const Component& c);
     void propagateActive(bool nowActive);
     void enableComponent(Component& c);
@@ -71,6 +76,11 @@ private:
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
     Scene* scene_ = nullptr;
+    std::uint64_t passOrder_ = 0;  // where the frame passes reach this object, given by its scene
+    // The frame pass in which activeInHierarchy last changed, and what it was before that pass began:
+    // objects switched on during a pass wait for the next one.
+    std::uint64_t activityPass_ = 0;
+    bool activeBeforePass_ = false;
     bool active_ = true;
     bool destroyed_ = false;
 };

@@ -3,14 +3,27 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 
 namespace zb {
+
+namespace {
+// Objects are numbered as they join a scene, so a scene's order is the order of these numbers.
+std::uint64_t g_joined = 0;
+}  // namespace
 
 Scene::~Scene() { destroyAll(); }
 
 GameObject* Scene::add(std::shared_ptr<GameObject> obj) {
     obj->scene_ = this;
     objects_.push_back(obj);
+    // The manager's own scene runs before the loaded one.
+    const std::uint64_t order = (runsFirst_ ? 0 : std::uint64_t{1} << 63) | ++g_joined;
+    if (manager_) {
+        manager_->reorder(obj, order);
+    } else {
+        obj->passOrder_ = order;
+    }
     return obj.get();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 namespace zb {
 
 class GameObject;
+class SceneManager;
 
 // The objects of one loaded scene, in creation order.
 class Scene {
@@ -26,8 +28,14 @@ public:
     void removeDestroyed();  // end of frame: frees what was destroyed during it
 
 private:
+    friend class SceneManager;
+    friend class GameObject;
+
     std::string name_;
     std::vector<std::shared_ptr<GameObject>> objects_;
+    // Set for the scenes a manager runs: objects added here join its frame passes, in this order.
+    SceneManager* manager_ = nullptr;
+    bool runsFirst_ = false;
     bool dirty_ = false;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,9 +68,40 @@ public:
     void unloadAll();
 
 private:
-    void forEachComponent(const std::function<void(Component&)>& fn, bool startFirst);
+    friend class GameObject;
+    friend class Scene;
+
+    // What the frame passes reach: enabled components of active objects whose class has a start still
+    // to run, an update or a late update, in the order of allObjects. A pass walks it by position, so
+    // a component enabled during a pass is reached by it only if the pass has not gone past its place.
+    struct Listed {
+        std::uint64_t order;   // the owner's place
+        std::uint32_t index;   // the component's place on its owner
+        std::uint8_t passes;   // the class's update and late update, and start until it has run
+        Component* component;  // null once left during a pass; the slot goes when the pass ends
+    };
+    void list(Component& c);
+    void unlist(Component& c);
+    std::size_t slotOf(std::uint64_t order, std::uint32_t index) const;
+    // An object joined one of the scenes at the given place.
+    void reorder(const std::shared_ptr<GameObject>& obj, std::uint64_t order);
+    void relist(GameObject& obj, std::uint64_t order);
+    void runPass(bool update);
+    void settle();
+    std::unique_ptr<Scene> makeScene(const std::string& name);
+
+    // Numbers the passes of every manager; components and activity changes are stamped with it.
+    static inline std::uint64_t pass_ = 1;
 
     std::map<std::string, Builder> builders_;
+    std::vector<Listed> listed_;
+    std::vector<std::size_t> cursors_;  // one per pass in progress (a pass may run inside another)
+    std::size_t holes_ = 0;
+    std::size_t awaitingStart_ = 0;
+    // Held until the passes in progress end: moves between scenes keep the order the passes began
+    // with, and the objects of a scene unloaded by a component outlive that component's call.
+    std::vector<std::pair<std::shared_ptr<GameObject>, std::uint64_t>> reorders_;
+    std::vector<std::shared_ptr<GameObject>> keptForPass_;
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};
     std::shared_ptr<SceneLoad> pending_;
