@@ -267,7 +267,11 @@ void GameManager::refill(bool bossMayEnter) {
                 if (!wave->empty()) activateRandom(*wave);
             }
             num_dieAll = 0;
-        } else if (bossMayEnter && numGame == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) {
+        }
+        // A one-enemy wave counts its enemy among the empty-field ones although the routine brought
+        // it, so the field can still be empty here: the bosses must not wait for a kill that never comes.
+        if (enemiesPlaying.empty() && bossMayEnter && numGame == 3 && hadBoss && enemiesTurn3.empty() &&
+            !listBoss.empty()) {
             bossEntry();
         }
         return;
