@@ -169,6 +169,15 @@ void GameResult::show(bool isWin) {
     showHints();
 }
 
+void GameResult::beginLevel() {
+    paidCoin_ = 0;
+    paidRuby_ = 0;
+    paidBonus_ = 0;
+    paidMaterials_.fill(0);
+    paidScrolls_ = 0;
+    itemEat.clear();
+}
+
 void GameResult::creditEarnings() {
     PlayerData* p = player();
     if (!p) return;
@@ -371,6 +380,8 @@ void GameResult::leave(const std::string& sceneName) {
     }
 }
 
+bool GameResult::staysInMenu() const { return !_gameManager.get() && openNextInMenu; }
+
 void GameResult::btnNext() {
     playAudioClick();
     if (!can_click) return;
@@ -381,6 +392,11 @@ void GameResult::btnNext() {
         DataHolder::selectedMap += 1;
         DataHolder::selectedlevel = 1;
     }
+    if (staysInMenu()) {
+        setShown(popup, false);
+        openNextInMenu();
+        return;
+    }
     GameSave::isNextGame = true;
     leave("MainMenu");
 }
@@ -389,6 +405,10 @@ void GameResult::btnLoadSceneHome() {
     playAudioClick();
     if (!can_click) return;
     if (auto* bg = _audioBG.get()) bg->stop();
+    if (staysInMenu()) {
+        setShown(popup, false);
+        return;
+    }
     leave("MainMenu");
 }
 

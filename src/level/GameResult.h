@@ -97,6 +97,10 @@ public:
     zb::Ref<zb::AudioSource> _audioBG;
     // The game's store page, for the rate button.
     std::string rateLink;
+    // The main menu's own screen (no level controller; a skipped level) stays in the menu when this
+    // is set: next advances the selection, closes the screen and runs it to open the next level's
+    // pre-play, and home only closes the screen.
+    std::function<void()> openNextInMenu;
 
     int timeRemaining = 0;
     int numStar = 0;
@@ -121,6 +125,9 @@ public:
     void show(bool isWin, float timeDelay);
     // Fills and opens the screen: earnings, stars, records, figures, offers and hints.
     void show(bool isWin);
+    // A new level for a screen that outlives its levels (the main menu's, one per skip): nothing
+    // paid before counts, and the scroll list starts empty.
+    void beginLevel();
 
     // The level-up popup, when the hero's level rose since the level started.
     void checklevelUp();
@@ -161,6 +168,7 @@ private:
     zb::Routine moveAgain();
     void drag(float direction);
     void leave(const std::string& sceneName);
+    bool staysInMenu() const;
     void creditEarnings();
     void fillRewardList();
     void gradeVictory();

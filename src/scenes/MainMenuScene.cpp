@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/CraftScreen.h"
 #include "scenes/InventoryScreen.h"
+#include "scenes/LevelSelectScreen.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
@@ -173,6 +174,7 @@ void buildMainMenu(Scene& /*scene*/) {
     buildUpgradeScreen(canvas, menuBar);
     buildSkillTreeScreen(canvas, menuBar);
     buildCraftScreen(canvas, menuBar);
+    buildLevelSelectScreens(canvas, menuBar);
 
     GameObject& settings = settingsPanel(canvas);
     GameObject& loading = loadingScreen(canvas);
