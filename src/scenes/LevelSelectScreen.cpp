@@ -17,6 +17,7 @@
 #include "scenes/MenuPanel.h"
 #include "scenes/SceneStyle.h"
 #include "ui/LoadingHelper.h"
+#include "ui/MenuKeys.h"
 #include "ui/OutOfSlotItem.h"
 #include "ui/SoundManager.h"
 #include "ui/TextContent.h"
@@ -43,6 +44,7 @@ constexpr int kLoadingSortingOrder = 110;
 const Color kDifficultColors[] = {Color::rgba(0.45f, 0.95f, 0.35f), Color::rgba(0.35f, 0.75f, 1.0f),
                                   Color::rgba(1.0f, 0.35f, 0.3f)};
 const char* const kDifficultNames[] = {"EASY", "NORMAL", "HARD"};
+const Color kHintColor = Color::rgba(0.72f, 0.74f, 0.85f);
 
 void click() {
     if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
@@ -75,7 +77,7 @@ Image& pathLine(RectTransform& page, const std::string& name, Vec2 from, Vec2 to
 
 // One page of level buttons: the path first, so the buttons sit on it.
 Chapter chapterPage(RectTransform& page, const std::string& prefix, const std::string& chapterName, int count,
-                    float firstRowY, float rowStep, const std::function<void(int)>& onSelect) {
+                    float firstRowY, float rowStep, const std::function<void(int)>& onSelect, MenuKeys& keys) {
     Chapter chapter;
     chapter.chapterName = chapterName;
     chapter.lightLineSprite = "map/line-light";
@@ -110,6 +112,12 @@ Chapter chapterPage(RectTransform& page, const std::string& prefix, const std::s
                 .gameObject()
                 .ref();
         level.locked = UiBuilder::image(button, "Locked", UiPlace::centered(56, 56, 0, -8), "map/lock").gameObject().ref();
+        // The keyboard's cursor: a pointer over the button.
+        auto& focus = UiBuilder::image(button, "KeyFocus", UiPlace::at(kLevelSize * 0.5f - 18, -40, 36, 32),
+                                       "map/cursor", SceneStyle::kGold);
+        focus.gameObject().setActive(false);
+        keys.cursor.push_back(level.btn);
+        keys.cursorMarks.push_back(focus.gameObject().ref());
         for (int k = 0; k < 3; ++k) {
             const float x = 10.0f + static_cast<float>(k) * (kStarSize + 3.0f);
             auto& star = UiBuilder::image(button, "Star" + std::to_string(k + 1),
@@ -136,10 +144,13 @@ GameObject& dialog(UiParent parent, const std::string& name, const std::string& 
     UiBuilder::text(box, "Title", UiPlace::at(0, 14, 600, 50), title, 32, SceneStyle::kGold);
     UiBuilder::text(box, "Content", UiPlace::at(30, 74, 540, 140), content, 26);
     GameObject* self = &dim.gameObject();
-    UiBuilder::button(box, "BtnOk" + name, UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -20), "OK", [self] {
+    auto& ok = UiBuilder::button(box, "BtnOk" + name, UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -20), "OK", [self] {
         click();
         self->setActive(false);
     });
+    auto& keys = dim.gameObject().addComponent<MenuKeys>();
+    keys.bind(Key::Enter, {ok.ref<Button>()});
+    keys.bind(Key::Backspace, {ok.ref<Button>()});
     dim.gameObject().setActive(false);
     return dim.gameObject();
 }
@@ -149,11 +160,39 @@ struct Maps {
     SelectLevelBoss* boss = nullptr;
     GameObject* storyRoot = nullptr;
     GameObject* bossRoot = nullptr;
+    MenuKeys* storyKeys = nullptr;
+    MenuKeys* bossKeys = nullptr;
 };
+
+// The first object of that name below `parent`, depth first.
+GameObject* findBelow(GameObject& parent, const std::string& name) {
+    for (Transform* child : parent.transform().children()) {
+        GameObject& o = child->gameObject();
+        if (o.name == name) return &o;
+        if (GameObject* deeper = findBelow(o, name)) return deeper;
+    }
+    return nullptr;
+}
+
+Ref<Button> buttonBelow(GameObject& parent, const std::string& name) {
+    GameObject* o = findBelow(parent, name);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    return b ? b->ref<Button>() : Ref<Button>();
+}
+
+// Backspace closes a menu screen, as its X does.
+MenuKeys& screenKeys(GameObject& root) {
+    auto& keys = root.addComponent<MenuKeys>();
+    keys.bind(Key::Backspace, {buttonBelow(root, "BtnClose")});
+    return keys;
+}
 
 Maps storyMap(Canvas& canvas) {
     MenuPanel panel = makeMenuPanel(canvas, "SelectLevel", "STORY");
     auto& select = panel.root.addComponent<SelectLevel>();
+    // Arrows walk the open levels of the page, Enter opens one, 1 to 3 choose the difficulty, Tab
+    // turns the page.
+    MenuKeys& keys = screenKeys(panel.root);
     RectTransform& body = panel.body;
 
     auto& bg = UiBuilder::image(body, "BgChapter", UiPlace::fill(), "map/chapter1", SceneStyle::kPanelLight);
@@ -173,6 +212,7 @@ Maps storyMap(Canvas& canvas) {
                                     [self, d] { self->setDifficul(d); }, d == 0 ? "map/difficulty-on" : "map/difficulty-off");
         if (auto* label = b.gameObject().findChild("Text")) label->getComponent<Text>()->color = kDifficultColors[d];
         select.difficultIcons.push_back(b.gameObject().getComponent<Image>()->ref<Image>());
+        keys.bind(d == 0 ? Key::Num1 : d == 1 ? Key::Num2 : Key::Num3, {b.ref<Button>()});
     }
 
     for (int c = 0; c < kStoryChapters; ++c) {
@@ -180,7 +220,7 @@ Maps storyMap(Canvas& canvas) {
         auto& page = UiBuilder::node(body, "Chapter" + chapterName, UiPlace::at(0, 60, 1280, 560));
         select.chapters.push_back(chapterPage(page, "Level" + chapterName + "-", chapterName,
                                               SelectLevel::kLevelsPerChapter, 90, 190,
-                                              [self](int level) { self->selectLevel(level); }));
+                                              [self](int level) { self->selectLevel(level); }, keys));
         select.levelsStack.push_back(page.gameObject().ref());
         page.gameObject().setActive(c == 0);
     }
@@ -200,6 +240,10 @@ Maps storyMap(Canvas& canvas) {
                          .gameObject()
                          .ref();
     select.backBtn->setActive(false);
+    keys.bind(Key::Tab, {buttonBelow(body.gameObject(), "BtnNextMap"), buttonBelow(body.gameObject(), "BtnBackMap")});
+    UiBuilder::text(body, "KeysHint", UiPlace::at(40, 588, 1000, 30),
+                    "Arrows: level   Enter: open   1 2 3: difficulty   Tab: chapter", 18, kHintColor,
+                    TextAlign::MiddleLeft);
 
     GameObject& message = dialog(body, "NotifierSelecmap", "LOCKED", "");
     auto& notifier = message.addComponent<NotifierSelecmap>();
@@ -207,21 +251,25 @@ Maps storyMap(Canvas& canvas) {
     select.notiferPanel = notifier.ref<NotifierSelecmap>();
 
     Maps maps;
+    keys.covers.push_back(select.notiferPanel->gameObject().ref());
     maps.story = &select;
     maps.storyRoot = &panel.root;
+    maps.storyKeys = &keys;
     return maps;
 }
 
 void bossMap(Canvas& canvas, Maps& maps) {
     MenuPanel panel = makeMenuPanel(canvas, "SelectLevelBoss", "BOSS BATTLE");
     auto& select = panel.root.addComponent<SelectLevelBoss>();
+    MenuKeys& keys = screenKeys(panel.root);
     UiBuilder::image(panel.body, "BgBoss", UiPlace::fill(), "map/boss", SceneStyle::kPanelLight);
     auto& page = UiBuilder::node(panel.body, "BossLevels", UiPlace::at(0, 60, 1280, 560));
     SelectLevelBoss* self = &select;
     select.chapter = chapterPage(page, "BossLevel", "1", kBossLevels, 130, 240,
-                                 [self](int level) { self->selectLevel(level); });
+                                 [self](int level) { self->selectLevel(level); }, keys);
     maps.boss = &select;
     maps.bossRoot = &panel.root;
+    maps.bossKeys = &keys;
 }
 
 // A row of item slots: a frame with the item's picture and name.
@@ -244,7 +292,7 @@ PrePlay& prePlayPanel(GameObject& root) {
     auto& pre = root.addComponent<PrePlay>();
     auto& box = UiBuilder::panel(root, "Panel", UiPlace::centered(1120, 660), SceneStyle::kPanel);
     GameObject* self = &root;
-    UiBuilder::button(box, "BtnClosePrePlay", UiPlace::corner({1, 0}, 64, 64, -8, 8), "X", [self] {
+    auto& close = UiBuilder::button(box, "BtnClosePrePlay", UiPlace::corner({1, 0}, 64, 64, -8, 8), "X", [self] {
         if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
         self->setActive(false);
     });
@@ -309,6 +357,14 @@ PrePlay& prePlayPanel(GameObject& root) {
         p->play();
     });
     UiBuilder::image(playBtn, "Icon", UiPlace::at(12, 12, 40, 40), "ui/energy", SceneStyle::kEnergy);
+    // Enter plays, S skips, V asks for the video, Backspace closes.
+    auto& keys = root.addComponent<MenuKeys>();
+    keys.bind(Key::Enter, {playBtn.ref<Button>()});
+    keys.bind(Key::S, {skip.ref<Button>()});
+    keys.bind(Key::V, {video.ref<Button>()});
+    keys.bind(Key::Backspace, {close.ref<Button>()});
+    UiBuilder::text(box, "KeysHint", UiPlace::at(40, 590, 420, 36), "Enter: play   S: skip   V: video", 18,
+                    kHintColor, TextAlign::MiddleLeft);
     UiBuilder::text(playBtn, "Cost", UiPlace::at(200, 0, 90, 64), "-" + std::to_string(PrePlay::kEnergyCost), 24,
                     SceneStyle::kEnergy);
 
@@ -325,15 +381,19 @@ PrePlay& prePlayPanel(GameObject& root) {
     UiBuilder::text(warnBox, "Title", UiPlace::at(0, 14, 640, 50), "INVENTORY FULL", 32, SceneStyle::kGold);
     // The scene's one full-inventory message belongs to the message layer; this warning shows its text.
     UiBuilder::text(warnBox, "Content", UiPlace::at(40, 76, 560, 160), OutOfSlotItem::textOf(TypeOut::PLAY), 26);
-    UiBuilder::button(warnBox, "BtnOkOutSlotItems", UiPlace::centered(200, 64, -120, 120), "OK", [p] {
+    auto& ok = UiBuilder::button(warnBox, "BtnOkOutSlotItems", UiPlace::centered(200, 64, -120, 120), "OK", [p] {
         click();
         p->onIgnore();
     });
     GameObject* warnObj = &warning.gameObject();
-    UiBuilder::button(warnBox, "BtnCancelOutSlotItems", UiPlace::centered(200, 64, 120, 120), "CANCEL", [warnObj] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
-        warnObj->setActive(false);
-    });
+    auto& cancel = UiBuilder::button(warnBox, "BtnCancelOutSlotItems", UiPlace::centered(200, 64, 120, 120), "CANCEL",
+                                     [warnObj] {
+                                         if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+                                         warnObj->setActive(false);
+                                     });
+    auto& warnKeys = warning.gameObject().addComponent<MenuKeys>();
+    warnKeys.bind(Key::Enter, {ok.ref<Button>()});
+    warnKeys.bind(Key::Backspace, {cancel.ref<Button>()});
     warning.gameObject().setActive(false);
     pre.outSlotItems = warning.gameObject().ref();
 
@@ -346,11 +406,13 @@ PrePlay& prePlayPanel(GameObject& root) {
     helper.loadingStatus = loading.status.ref<Text>();
     helper.sceneName = "GamePlay";
     pre.canvasLoading = loading.root.ref();
+    keys.covers = {pre.notEnoughtStamina, pre.notEnoughtSkip, pre.vidNotReady, pre.outSlotItems, pre.canvasLoading};
     return pre;
 }
 
 void profilePanel(Canvas& canvas, RectTransform& menuBar) {
     MenuPanel panel = makeMenuPanel(canvas, "Profile", "PROFILE");
+    screenKeys(panel.root);
     auto& box = UiBuilder::panel(panel.body, "Card", UiPlace::centered(760, 540), SceneStyle::kPanel);
     auto& profile = panel.root.addComponent<Profile>();
     struct Row {
@@ -390,13 +452,29 @@ void buildLevelSelectScreens(Canvas& canvas, RectTransform& menuBar) {
     // Hidden before its component comes: the panel fills itself in each time it opens.
     prePlayRoot.gameObject().setActive(false);
     PrePlay& pre = prePlayPanel(prePlayRoot.gameObject());
+    MenuKeys& preKeys = *prePlayRoot.gameObject().getComponent<MenuKeys>();
     maps.story->prePlay = prePlayRoot.gameObject().ref();
     maps.boss->prePlay = prePlayRoot.gameObject().ref();
 
     // The menu's own result screen and level-up popup, for a skipped level; no level controller.
     GameResult& result = GameResult::build(canvas);
-    LevelUpPopup::build(canvas);
+    LevelUpPopup& levelUp = LevelUpPopup::build(canvas);
     pre.gameResult = result.ref<GameResult>();
+
+    // Keys on the result screen: Enter goes on, Backspace goes home; the level-up popup over it takes
+    // Enter first.
+    GameObject& resultRoot = result.gameObject();
+    auto& resultKeys = result.popup->addComponent<MenuKeys>();
+    resultKeys.bind(Key::Enter, {buttonBelow(resultRoot, "BtnNextWin"), buttonBelow(resultRoot, "BtnHome")});
+    resultKeys.bind(Key::Backspace, {buttonBelow(resultRoot, "BtnHome")});
+    auto& levelUpKeys = levelUp.group->addComponent<MenuKeys>();
+    levelUpKeys.bind(Key::Enter, {buttonBelow(*levelUp.group, "BtnClose")});
+    resultKeys.covers = {levelUp.group};
+    for (MenuKeys* keys : {maps.storyKeys, maps.bossKeys, &preKeys}) {
+        if (keys != &preKeys) keys->covers.push_back(prePlayRoot.gameObject().ref());
+        keys->covers.push_back(result.popup);
+        keys->covers.push_back(levelUp.group);
+    }
     GameObject* preObj = &prePlayRoot.gameObject();
     result.openNextInMenu = [maps, preObj] {
         // Opened again, the panel reads the newly selected level.

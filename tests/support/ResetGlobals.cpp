@@ -40,6 +40,7 @@
 #include "services/YFirebaseCM.h"
 #include "support/TestEngine.h"
 #include "ui/GiftPopup.h"
+#include "ui/MenuKeys.h"
 #include "ui/NotificationPopup.h"
 #include "ui/RateUs.h"
 #include "ui/Setting.h"
@@ -86,6 +87,7 @@ void resetGlobals() {
     HighScore::restoreInitialValues();
     HighScoreBoss::restoreInitialValues();
     LevelUpPopup::instance.reset();
+    MenuKeys::restoreInitialValues();
     Timer::restoreInitialValues();
     MoveController::restoreInitialValues();
     zb::Device::restoreInitialValues();
