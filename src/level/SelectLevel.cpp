@@ -114,7 +114,9 @@ void SelectLevel::onEnable() {
     // Back from a level with "next": the menu picks the page, the level and the difficulty itself.
     if (GameSave::isNextGame) return;
     curLevelStack = GameSave::getPrefsInt(kStackKey);
-    setDifficul(GameSave::getPrefsInt(kDifficultKey));
+    // A page can keep a difficulty that its gate would refuse (the page's fall-back rule asks less),
+    // so reading it back may be refused; a message nobody asked for would greet the player then.
+    setDifficul(GameSave::getPrefsInt(kDifficultKey), false);
     setActiveMap();
 }
 
@@ -123,13 +125,15 @@ bool SelectLevel::difficultyOpens(int value) const {
     return gate && gate->numStar >= 1;
 }
 
-void SelectLevel::setDifficul(int value) {
+void SelectLevel::setDifficul(int value) { setDifficul(value, true); }
+
+void SelectLevel::setDifficul(int value, bool tell) {
     if (value == 0) {
         applyDifficulty(0);
     } else if (value == 1 || value == 2) {
         if (difficultyOpens(value)) {
             applyDifficulty(value);
-        } else {
+        } else if (tell) {
             if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
             if (auto* panel = notiferPanel.get()) {
                 panel->init(refusals[static_cast<std::size_t>(value - 1)]);

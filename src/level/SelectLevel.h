@@ -102,6 +102,9 @@ public:
     bool difficultyOpens(int value) const;
 
 private:
+    // `tell` false: a stored choice read back on the way in, refused without the sound and message the
+    // player gets for a press.
+    void setDifficul(int value, bool tell);
     void applyDifficulty(int d);
     void refreshChapters();
     int pageCount() const { return static_cast<int>(levelsStack.size()); }

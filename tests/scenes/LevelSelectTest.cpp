@@ -174,6 +174,28 @@ TEST_F(LevelSelectTest, TheMapComesBackOnItsLastPageAndDifficulty) {
     EXPECT_FALSE(shown(message()));
 }
 
+TEST_F(LevelSelectTest, AStoredDifficultyThePageRefusesIsReadBackWithoutAMessage) {
+    // Normal chosen on chapter 1, kept on chapter 2 (its first level is won on easy, its last not).
+    for (int l = 1; l <= 15; ++l) win("1-" + std::to_string(l), 2);
+    win("2-1", 1);
+    openStory();
+    ASSERT_TRUE(press(root("BtnNormal")));
+    ASSERT_TRUE(press(root("BtnNextMap")));
+    ASSERT_EQ(DataHolder::difficult, 1);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "same run" : "next start");
+        if (run == 1) DataHolder::difficult = 0;
+        openStory();
+        EXPECT_FALSE(shown(message()));
+        EXPECT_TRUE(shown(root("Chapter2")));
+        EXPECT_EQ(prefs().getInt(SelectLevel::kDifficultKey), DataHolder::difficult);
+    }
+    // Pressed, the same refusal speaks.
+    ASSERT_TRUE(press(root("BtnNormal")));
+    EXPECT_TRUE(shown(message()));
+}
+
 TEST_F(LevelSelectTest, ALevelButtonOpensItsPrePlayAndTheVideoBonusLastsUntilTheMapOpensAgain) {
     win("1-1", 3);
     openStory();
