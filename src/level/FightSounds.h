@@ -1,8 +1,8 @@
 #pragma once
 
-// The fight's sounds. Like the menu's, each is a short recipe of tones registered by name with the
-// audio back end; templates and scenes name them.
+// The fight's sounds, registered by name with the audio back end; templates and scenes name them.
+// The recipes live with the rest of the game's sounds (SoundBank).
 namespace FightSounds {
-// Registers every fight clip (idempotent).
+// Registers every fight clip, the pickups' and the music with them (idempotent).
 void registerAll();
 }  // namespace FightSounds

@@ -467,30 +467,7 @@ zb::Routine GameResult::moveAgain() {
 // ---------------------------------------------------------------- the screen
 
 void GameResult::registerSounds() {
-    auto& audio = zb::AudioBackend::current();
-    if (audio.clip("ResultVictory")) return;
-    using Tone = zb::AudioClip::Tone;
-    using Wave = zb::AudioClip::Wave;
-    const auto tone = [](Wave w, float hz, float start, float dur, float gain) {
-        Tone t;
-        t.wave = w;
-        t.startHz = hz;
-        t.endHz = hz;
-        t.start = start;
-        t.duration = dur;
-        t.gain = gain;
-        t.release = dur * 0.4f;
-        return t;
-    };
-    audio.registerClip(zb::AudioClip::synth(
-        "ResultVictory", {tone(Wave::Square, 523, 0.0f, 0.18f, 0.2f), tone(Wave::Square, 659, 0.18f, 0.18f, 0.2f),
-                          tone(Wave::Square, 784, 0.36f, 0.18f, 0.2f), tone(Wave::Square, 1047, 0.54f, 0.6f, 0.22f)}));
-    audio.registerClip(zb::AudioClip::synth(
-        "ResultDefeat", {tone(Wave::Triangle, 392, 0.0f, 0.3f, 0.25f), tone(Wave::Triangle, 330, 0.3f, 0.3f, 0.25f),
-                         tone(Wave::Triangle, 262, 0.6f, 0.8f, 0.25f)}));
-    audio.registerClip(zb::AudioClip::synth("ResultStar1", {tone(Wave::Sine, 1175, 0.0f, 0.25f, 0.3f)}));
-    audio.registerClip(zb::AudioClip::synth("ResultStar2", {tone(Wave::Sine, 1397, 0.0f, 0.25f, 0.3f)}));
-    audio.registerClip(zb::AudioClip::synth("ResultStar3", {tone(Wave::Sine, 1760, 0.0f, 0.35f, 0.3f)}));
+    SoundBank::registerResultSounds();
 }
 
 namespace {

@@ -201,11 +201,11 @@ void addSounds(GameManager& gm) {
     auto& source = click->addComponent<AudioSource>();
     source.clip = audio.clip("ButtonClick");
     gm._audioClick = source.ref<AudioSource>();
-    gm.ui_start = audio.clip("BossRoar");
-    gm.audioWarning1 = audio.clip("BossLaser");
-    gm.audioWarning2 = audio.clip("BossLaser");
-    gm.audioWarning3 = audio.clip("BossLaser");
-    gm.audioRound = audio.clip("HeroStart");
+    gm.ui_start = audio.clip("WaveStart");
+    gm.audioWarning1 = audio.clip("Warning1");
+    gm.audioWarning2 = audio.clip("Warning2");
+    gm.audioWarning3 = audio.clip("Warning3");
+    gm.audioRound = audio.clip("RoundStart");
     for (int i = 0; i < 6; ++i) {
         gm.spr_button.push_back("skill/Brakkon/" + std::to_string(i));
         gm.spr_button2.push_back("skill/PrincessDark/" + std::to_string(i));

@@ -1,5 +1,7 @@
 #include "ui/SoundBank.h"
 
+#include <initializer_list>
+
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -8,52 +10,59 @@
 namespace SoundBank {
 
 namespace {
-using Tone = zb::AudioClip::Tone;
-using Wave = zb::AudioClip::Wave;
-
-Tone tone(Wave w, float from, float to, float start, float dur, float gain) {
-    Tone t;
-    t.wave = w;
-    t.startHz = from;
-    t.endHz = to;
-    t.start = start;
-    t.duration = dur;
-    t.gain = gain;
-    return t;
+// A group is in when its first clip is: scenes call these freely, and a fresh back end (a new test
+// case, the window's) starts empty.
+template <typename Register>
+void once(const char* marker, Register add) {
+    if (zb::AudioBackend::current().clip(marker)) return;
+    add();
 }
 
-// A slow two-chord loop under the menus.
-std::vector<Tone> menuMusic() {
-    std::vector<Tone> out;
-    const float roots[] = {220.0f, 174.6f, 196.0f, 164.8f};
-    for (int bar = 0; bar < 4; ++bar) {
-        const float t = static_cast<float>(bar) * 2.0f;
-        const float r = roots[bar];
-        out.push_back(tone(Wave::Triangle, r, r, t, 2.0f, 0.18f));
-        out.push_back(tone(Wave::Sine, r * 1.5f, r * 1.5f, t, 2.0f, 0.10f));
-        out.push_back(tone(Wave::Sine, r * 2.0f, r * 2.0f, t + 1.0f, 1.0f, 0.06f));
-    }
-    return out;
+// Music loops are the long renders: a back end that renders may start on them now, off the game
+// thread, so a wave's new track does not stall the frame it starts on.
+void prepareAhead(std::initializer_list<const char*> names) {
+    auto& audio = zb::AudioBackend::current();
+    for (const char* name : names) audio.prepare(audio.clip(name));
 }
+
 }  // namespace
 
+void registerMusic() {
+    once("MenuMusic", registerMusicClips);
+}
+
 void registerMenuSounds() {
-    auto& audio = zb::AudioBackend::current();
-    if (audio.clip("ButtonClick")) return;
-    audio.registerClip(zb::AudioClip::synth("ButtonClick", {tone(Wave::Square, 900, 700, 0, 0.04f, 0.25f)}));
-    audio.registerClip(zb::AudioClip::synth(
-        "PayGold", {tone(Wave::Sine, 1320, 1320, 0, 0.08f, 0.4f), tone(Wave::Sine, 1760, 1760, 0.07f, 0.12f, 0.4f)}));
-    audio.registerClip(zb::AudioClip::synth(
-        "PayRuby", {tone(Wave::Triangle, 1046, 1568, 0, 0.15f, 0.4f), tone(Wave::Sine, 2093, 2093, 0.1f, 0.15f, 0.3f)}));
-    audio.registerClip(zb::AudioClip::synth(
-        "PayPurchaser", {tone(Wave::Sine, 784, 784, 0, 0.1f, 0.4f), tone(Wave::Sine, 1046, 1046, 0.1f, 0.1f, 0.4f),
-                         tone(Wave::Sine, 1568, 1568, 0.2f, 0.2f, 0.4f)}));
-    audio.registerClip(zb::AudioClip::synth("PopUpOpen", {tone(Wave::Sine, 300, 700, 0, 0.12f, 0.3f)}));
-    audio.registerClip(zb::AudioClip::synth(
-        "Unlock", {tone(Wave::Triangle, 523, 523, 0, 0.08f, 0.35f), tone(Wave::Triangle, 659, 659, 0.08f, 0.08f, 0.35f),
-                   tone(Wave::Triangle, 784, 784, 0.16f, 0.2f, 0.35f)}));
-    audio.registerClip(zb::AudioClip::synth("Back", {tone(Wave::Square, 600, 350, 0, 0.08f, 0.2f)}));
-    audio.registerClip(zb::AudioClip::synth("MenuMusic", menuMusic()));
+    once("ButtonClick", registerUiClips);
+    registerMusic();
+    prepareAhead({"MenuMusic"});
+}
+
+void registerPickupSounds() {
+    once("CoinPickup", registerPickupClips);
+}
+
+void registerFightSounds() {
+    once("HeroPunch", registerFightClips);
+    registerPickupSounds();
+    registerMusic();
+    prepareAhead({"BattleMusic1", "BattleMusic2", "BattleMusic3", "BossComing", "DyingOutMusic"});
+}
+
+void registerResultSounds() {
+    once("ResultVictory", registerJingleClips);
+}
+
+void registerAll() {
+    registerMenuSounds();
+    registerFightSounds();
+    registerResultSounds();
+}
+
+const std::vector<std::string>& loopNames() {
+    static const std::vector<std::string> names = {"MenuMusic",   "BattleMusic1", "BattleMusic2",  "BattleMusic3",
+                                                   "BossComing",  "DyingOutMusic", "Footsteps",    "PetLaser",
+                                                   "ProjectileHum"};
+    return names;
 }
 
 SoundManager& addMenuPlayer(zb::GameObject& obj) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,6 +47,81 @@ TEST_F(AudioTest, AudioClipDurationAndRender) {
     EXPECT_LE(peak, 1.0f);
     EXPECT_EQ(audio->clip("Half"), half);
     EXPECT_EQ(audio->clip("Nothing"), nullptr);
+}
+
+TEST_F(AudioTest, RecipeShapesDecayFilterDutyAndPitchGlide) {
+    using Wave = AudioClip::Wave;
+    const auto render = [](AudioClip::Tone t) { return AudioClip::synth("T", {t})->render(); };
+    const auto rms = [](const std::vector<float>& s, std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
+        return std::sqrt(sum / static_cast<double>(to - from));
+    };
+    const auto crossings = [](const std::vector<float>& s, std::size_t from, std::size_t to) {
+        int n = 0;
+        for (std::size_t i = from + 1; i < to; ++i) n += (s[i - 1] < 0.0f) != (s[i] < 0.0f);
+        return n;
+    };
+    AudioClip::Tone plain{Wave::Sine, 441, 441, 0.0f, 1.0f, 0.5f, 0.0f, 0.0f};
+
+    // Decay: down by e every `decay` seconds after the attack.
+    AudioClip::Tone decaying = plain;
+    decaying.decay = 0.1f;
+    const auto d = render(decaying);
+    EXPECT_NEAR(rms(d, 4410, 4510) / rms(d, 0, 100), std::exp(-1.0), 0.05);
+
+    // A low-pass darkens noise: fewer zero crossings, less level; a high-pass the opposite way.
+    AudioClip::Tone noise{Wave::Noise, 1, 1, 0.0f, 1.0f, 0.5f, 0.0f, 0.0f};
+    AudioClip::Tone dark = noise, thin = noise;
+    dark.lowpassHz = 500;
+    thin.highpassHz = 8000;
+    const auto n = render(noise), lo = render(dark), hi = render(thin);
+    EXPECT_LT(crossings(lo, 0, 44100), crossings(n, 0, 44100) / 3);
+    EXPECT_GT(crossings(hi, 0, 44100), crossings(n, 0, 44100));
+    EXPECT_LT(rms(lo, 1000, 44100), rms(n, 1000, 44100) * 0.5);
+
+    // Duty: a quarter-high square spends a quarter of its samples high.
+    AudioClip::Tone pulse = plain;
+    pulse.wave = Wave::Square;
+    pulse.duty = 0.25f;
+    const auto p = render(pulse);
+    EXPECT_NEAR(std::count_if(p.begin(), p.end(), [](float v) { return v > 0.0f; }) / 44100.0, 0.25, 0.01);
+
+    // A pitch glide spends equal time per octave: 110 to 440 Hz passes 220 Hz halfway, where a glide
+    // in hertz would still be at 275.
+    AudioClip::Tone glide = plain;
+    glide.startHz = 110;
+    glide.endHz = 440;
+    glide.pitchGlide = true;
+    const auto g = render(glide);
+    EXPECT_NEAR(crossings(g, 22050 - 2205, 22050 + 2205) / 2.0 / 0.1, 220.0, 12.0);
+
+    // Vibrato wobbles the pitch without moving its centre.
+    AudioClip::Tone wobbly = plain;
+    wobbly.vibratoHz = 5;
+    wobbly.vibratoDepth = 1.0f;
+    EXPECT_NEAR(crossings(render(wobbly), 0, 44100) / 2.0, 441.0, 3.0);
+}
+
+TEST_F(AudioTest, SeamlessLoopIsExactlyItsLengthAndCarriesTailsRound) {
+    using Wave = AudioClip::Wave;
+    // A note that starts near the end rings on into the loop's start; a plain clip would grow.
+    AudioClip::Tone late{Wave::Sine, 440, 440, 0.9f, 0.3f, 0.5f, 0.0f, 0.0f};
+    const auto loop = AudioClip::synthLoop("Loop", {late}, 1.0);
+    const auto plain = AudioClip::synth("Plain", {late});
+    EXPECT_TRUE(loop->isSeamlessLoop());
+    EXPECT_FALSE(plain->isSeamlessLoop());
+    EXPECT_FLOAT_EQ(loop->duration(), 1.0f);
+    EXPECT_NEAR(plain->duration(), 1.2f, 1e-6f);
+    const auto s = loop->render(), p = plain->render();
+    ASSERT_EQ(s.size(), 44100u);
+    // The tail past the end is the loop's opening.
+    for (std::size_t i = 0; i < 8820; i += 441) EXPECT_FLOAT_EQ(s[i], p[44100 + i]) << i;
+    EXPECT_EQ(s[8820 + 10], 0.0f);
+    // Over the seam the sine runs on as anywhere else.
+    EXPECT_LT(std::abs(s.front() - s.back()), 0.07f);
+    // No length: an ordinary clip.
+    EXPECT_FALSE(AudioClip::synthLoop("None", {late}, 0.0)->isSeamlessLoop());
 }
 
 TEST_F(AudioTest, AudioSourcePlaysUntilTheClipEnds) {

@@ -145,3 +145,19 @@ TEST(SdlAudioBackendTest, ClipAtAnotherRateKeepsItsDuration) {
         EXPECT_EQ(out[static_cast<std::size_t>(c.frames)], 0.0f);
     }
 }
+
+TEST(SdlAudioBackendTest, APreparedClipPlaysTheSameSamplesAsALazyOne) {
+    // A loop long enough that its render is real work, at another rate so the resampling is in it.
+    auto music = AudioClip::synthLoop("Loop", {{AudioClip::Wave::Saw, 110, 110, 0.0f, 2.0f, 0.4f}}, 2.0, 22050);
+    SdlAudioBackend lazy(44100), ahead(44100);
+    ahead.prepare(music);
+    ahead.prepare(music);  // twice: still one render
+    ahead.prepare(nullptr);
+    lazy.play(music, 1.0f, true);
+    ahead.play(music, 1.0f, true);
+    const auto a = mixed(lazy, 44100 * 2 + 100), b = mixed(ahead, 44100 * 2 + 100);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(a, b);
+    // A back end destroyed with a preparation it never took waits for it instead of leaving it running.
+    { SdlAudioBackend unused(44100); unused.prepare(music); }
+}

@@ -26,6 +26,9 @@ public:
     virtual void setVolume(VoiceId voice, float volume) = 0;
     // Stopping a voice that already ended, or was never started, does nothing.
     virtual void stop(VoiceId voice) = 0;
+    // A clip that will play soon (the next music loops): a back end that renders its clips may start
+    // on it now, away from the game thread, so its first play does not stall a frame. Nothing else.
+    virtual void prepare(const std::shared_ptr<const AudioClip>& /*clip*/) {}
 
     void registerClip(std::shared_ptr<const AudioClip> clip);
     // The registered clip of that name, or nullptr.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace zb {
 
@@ -92,9 +93,31 @@ std::shared_ptr<const std::vector<float>> SdlAudioBackend::samplesFor(const std:
     // A live clip at the same address is the same clip; a dead one's address may have been reused.
     if (it != rendered_.end() && it->second.clip.lock() == clip) return it->second.samples;
     std::erase_if(rendered_, [](const auto& entry) { return entry.second.clip.expired(); });
-    auto samples = std::make_shared<const std::vector<float>>(resampled(clip->render(), clip->sampleRate(), rate_));
+    Samples samples;
+    // A clip being prepared is the same clip: its worker holds it, so the address is not reused.
+    if (auto job = preparing_.find(clip.get()); job != preparing_.end()) {
+        samples = job->second.get();
+        preparing_.erase(job);
+    } else {
+        samples = std::make_shared<const std::vector<float>>(resampled(clip->render(), clip->sampleRate(), rate_));
+    }
     rendered_[clip.get()] = Rendered{clip, samples};
     return samples;
+}
+
+void SdlAudioBackend::prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || closed_.load() || preparing_.count(clip.get())) return;
+    if (auto it = rendered_.find(clip.get()); it != rendered_.end() && it->second.clip.lock() == clip) return;
+    const int rate = rate_;
+    // render() is const and keeps all its state local, so a worker may run it beside the game.
+    try {
+        preparing_[clip.get()] = std::async(std::launch::async, [clip, rate]() -> Samples {
+            return std::make_shared<const std::vector<float>>(resampled(clip->render(), clip->sampleRate(), rate));
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the clip renders when it first plays, as any other.
+        preparing_.erase(clip.get());
+    }
 }
 
 AudioBackend::VoiceId SdlAudioBackend::play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {

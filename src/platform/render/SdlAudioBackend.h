@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,9 @@ public:
     VoiceId play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
     void setVolume(VoiceId voice, float volume) override;
     void stop(VoiceId voice) override;
+    // Renders the clip on a worker thread; its first play then takes the result, waiting only for
+    // what is left of the work.
+    void prepare(const std::shared_ptr<const AudioClip>& clip) override;
 
     // 0..1 over everything.
     void setMasterVolume(float volume);
@@ -64,6 +68,7 @@ private:
         std::weak_ptr<const AudioClip> clip;
         std::shared_ptr<const std::vector<float>> samples;
     };
+    using Samples = std::shared_ptr<const std::vector<float>>;
 
     static void callback(void* self, std::uint8_t* stream, int bytes);
     std::shared_ptr<const std::vector<float>> samplesFor(const std::shared_ptr<const AudioClip>& clip);
@@ -78,6 +83,10 @@ private:
 
     // Game thread only: the rendered samples of each clip that played, while the clip lives.
     std::map<const AudioClip*, Rendered> rendered_;
+    // Game thread only: renders under way on worker threads. Each worker holds its clip, so the
+    // address stays that clip's until the result is taken. Declared last: destroyed first, it waits
+    // for the workers before anything they could touch goes.
+    std::map<const AudioClip*, std::future<Samples>> preparing_;
 };
 
 }  // namespace zb
