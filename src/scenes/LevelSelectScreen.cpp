@@ -242,7 +242,7 @@ Maps storyMap(Canvas& canvas) {
     select.backBtn->setActive(false);
     keys.bind(Key::Tab, {buttonBelow(body.gameObject(), "BtnNextMap"), buttonBelow(body.gameObject(), "BtnBackMap")});
     UiBuilder::text(body, "KeysHint", UiPlace::at(40, 588, 1000, 30),
-                    "Arrows: level   Enter: open   1 2 3: difficulty   Tab: chapter", 18, kHintColor,
+                    "Arrows: level   Enter: open   1 2 3: difficulty   Tab: chapter   Backspace: close", 18, kHintColor,
                     TextAlign::MiddleLeft);
 
     GameObject& message = dialog(body, "NotifierSelecmap", "LOCKED", "");
@@ -267,6 +267,8 @@ void bossMap(Canvas& canvas, Maps& maps) {
     SelectLevelBoss* self = &select;
     select.chapter = chapterPage(page, "BossLevel", "1", kBossLevels, 130, 240,
                                  [self](int level) { self->selectLevel(level); }, keys);
+    UiBuilder::text(panel.body, "KeysHint", UiPlace::at(40, 588, 1000, 30),
+                    "Arrows: level   Enter: open   Backspace: close", 18, kHintColor, TextAlign::MiddleLeft);
     maps.boss = &select;
     maps.bossRoot = &panel.root;
     maps.bossKeys = &keys;
@@ -363,7 +365,7 @@ PrePlay& prePlayPanel(GameObject& root) {
     keys.bind(Key::S, {skip.ref<Button>()});
     keys.bind(Key::V, {video.ref<Button>()});
     keys.bind(Key::Backspace, {close.ref<Button>()});
-    UiBuilder::text(box, "KeysHint", UiPlace::at(40, 590, 420, 36), "Enter: play   S: skip   V: video", 18,
+    UiBuilder::text(box, "KeysHint", UiPlace::at(40, 578, 420, 60), "Enter: play   S: skip   V: video\nBackspace: close", 18,
                     kHintColor, TextAlign::MiddleLeft);
     UiBuilder::text(playBtn, "Cost", UiPlace::at(200, 0, 90, 64), "-" + std::to_string(PrePlay::kEnergyCost), 24,
                     SceneStyle::kEnergy);
