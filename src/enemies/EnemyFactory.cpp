@@ -63,6 +63,10 @@ ScoreEffect& EnemyFactory::addNumbers(zb::GameObject& actor, const std::string& 
     for (int i = 0; i < kNumbersPerActor; ++i) {
         auto n = zb::GameObject::create(name + std::to_string(i), holder.get());
         auto& display = n->addComponent<Set_number_show>();
+        // Drawn from its value and colour, over every actor and pickup.
+        auto& art = n->addComponent<zb::MeshRenderer>();
+        art.art = "number";
+        art.sortingOrder = 50;
         n->addComponent<AutoDeactive>().after = kNumberSeconds;
         n->setActive(false);
         ring.txts.push_back(display.ref<Set_number_show>());

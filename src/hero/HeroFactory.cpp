@@ -71,7 +71,9 @@ HeroPresentation buildVisual(Hero& hero, const HeroTemplate& t, GameManager* gm)
     for (std::size_t i = 0; i < t.skills.size() && i < set.skills.size(); ++i) {
         const HeroSkillDef& def = t.skills[i];
         auto fx = zb::GameObject::create(def.name, visual.get());
-        fx->addComponent<zb::MeshRenderer>().art = "fx/" + t.name + "/" + def.name;
+        auto& fxArt = fx->addComponent<zb::MeshRenderer>();
+        fxArt.art = "fx/" + t.name + "/" + def.name;
+        fxArt.sortingOrder = 12;  // a skill's blast reads in front of the hero who throws it
         auto& fxSkeleton = fx->addComponent<zb::SkeletonAnimation>();
         if (!t.effects.empty()) fxSkeleton.setData(t.effects);
         auto& box = EnemyFactory::addBox(*fx, "Box", def.box, def.tag, false);
@@ -152,7 +154,9 @@ Hero& HeroFactory::create(float x, GameManager* gm) {
     hero.awkEffect2 = addMarker(*obj, "AwkAura2", "fx/awkAura2").ref();
     hero.princessAWKEffect = addMarker(*obj, "PrincessAwkAura", "fx/princessAwkAura").ref();
     hero.dieEffectPar = addMarker(*obj, "DieEffect", "fx/heroDie").ref();
-    hero.bgHitEffect = addMarker(*obj, "HitOverlay", "fx/screenHit", 0.3f).ref();
+    auto& overlay = addMarker(*obj, "HitOverlay", "fx/screenHit", 0.3f);
+    overlay.getComponent<zb::MeshRenderer>()->sortingOrder = 100;  // the red edge covers the whole world view
+    hero.bgHitEffect = overlay.ref();
     hero.hitEffect = EnemyFactory::addNumbers(*obj, "Numbers", 2.5f).ref<ScoreEffect>();
     hero.oneHitEffect = EnemyFactory::addNumbers(*obj, "CriticalNumbers", 2.8f).ref<ScoreEffect>();
     hero.listRestoreHP = EnemyFactory::addNumbers(*obj, "RestoreNumbers", 3.1f).ref<ScoreEffect>();

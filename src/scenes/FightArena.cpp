@@ -208,7 +208,9 @@ CameraFollow& addCamera() {
     shakes.addClip(shake("cameraVibrate4", 0.8f));
     auto& cam = obj->addComponent<CameraFollow>();
     auto bg = zb::GameObject::create("LayerBG2");
-    bg->addComponent<zb::MeshRenderer>().art = "bg/layer2";
+    auto& layer = bg->addComponent<zb::MeshRenderer>();
+    layer.art = "bg/layer2";
+    layer.sortingOrder = -950;  // the distant layer: over the sky, under the map's near scenery
     cam.layerBG2 = bg->ref();
     return cam;
 }
@@ -224,10 +226,16 @@ void addGround() {
 void addDoors(GameManager& gm, float left, float right) {
     auto l = zb::GameObject::create("DoorLeft");
     l->transform().localPosition = {left, 0.0f, 0.0f};
-    l->addComponent<zb::MeshRenderer>().art = "door";
+    // Behind every actor, a resting Grian (-100) included: enemies walk out of the gates.
+    constexpr int kDoorOrder = -300;
+    auto& leftArt = l->addComponent<zb::MeshRenderer>();
+    leftArt.art = "door";
+    leftArt.sortingOrder = kDoorOrder;
     auto r = zb::GameObject::create("DoorRight");
     r->transform().localPosition = {right, 0.0f, 0.0f};
-    r->addComponent<zb::MeshRenderer>().art = "door";
+    auto& rightArt = r->addComponent<zb::MeshRenderer>();
+    rightArt.art = "door";
+    rightArt.sortingOrder = kDoorOrder;
     gm.doorLeft = l->ref();
     gm.doorRight = r->ref();
 }

@@ -57,19 +57,22 @@ Ref<GameObject> prop(const std::string& name, const std::string& art, Vec3 at, i
 }
 
 // The two maps' scenery along the 80-unit strip; the background control shows the selected one.
+// It sorts far below every actor: a resting Grian draws at -100 and must stay in front of it.
+constexpr int kSkyOrder = -1000, kFarOrder = -900, kGroundOrder = -800;
+
 void addScenery() {
     auto holder = GameObject::create("Background");
     auto& control = holder->addComponent<BackgroundControl>();
     for (int map = 1; map <= 2; ++map) {
         const std::string base = "bg/map" + std::to_string(map);
         auto& list = map == 1 ? control.bg1 : control.bg2;
-        list.push_back(prop("Sky" + std::to_string(map), base + "/sky", {36, 6, 0}, -30, false));
+        list.push_back(prop("Sky" + std::to_string(map), base + "/sky", {36, 6, 0}, kSkyOrder, false));
         for (int part = 0; part < 4; ++part) {
             const float x = -6.0f + static_cast<float>(part) * 28.0f;
             list.push_back(prop("Far" + std::to_string(map) + "_" + std::to_string(part), base + "/far", {x, 3, 0},
-                                -20, false));
+                                kFarOrder, false));
             list.push_back(prop("Ground" + std::to_string(map) + "_" + std::to_string(part), base + "/ground",
-                                {x, -1, 0}, -10, false));
+                                {x, -1, 0}, kGroundOrder, false));
         }
     }
     // BackgroundControl reads the selection when it wakes: it was made before the scenery.
@@ -80,7 +83,9 @@ void addStartBox(GameManager& gm) {
     auto box = GameObject::create(BoxGameStart::kName);
     box->transform().localPosition = {kStartBoxX, 0.0f, 0.0f};
     box->addComponent<Collider2D>().setBox({1.2f, 4.0f}, {0.0f, 2.0f});
-    box->addComponent<MeshRenderer>().art = "startBox";
+    auto& boxArt = box->addComponent<MeshRenderer>();
+    boxArt.art = "startBox";
+    boxArt.sortingOrder = -300;  // on the floor, behind whoever walks through it
     box->addComponent<BoxGameStart>()._gameManager = gm.ref<GameManager>();
     gm.boxGameStart = box->ref();
     gm.hand = prop("Hand", "hint/hand", {kStartBoxX - 1.5f, 2.2f, 0.0f}, 20, false);

@@ -30,6 +30,7 @@
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Camera.h"
+#include "platform/render/WorldRenderer.h"
 #include "platform/device/Device.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Sprites.h"
@@ -94,6 +95,7 @@ void resetGlobals() {
     zb::Sprites::restoreInitialValues();
     zb::AudioBackend::installSilent();
     zb::Camera::restoreInitialValues();
+    zb::WorldRenderer::restoreInitialValues();
     AdsController::Instance.reset();
     FANController::Settings::restoreInitialValues();
     zb::AdService::installLocal();

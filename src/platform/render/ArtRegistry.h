@@ -17,18 +17,20 @@ struct ArtContext {
     Painter& painter;
     const GameObject& object;
     const std::string& art;     // the object's MeshRenderer art id ("enemy/Grubber")
-    PointF screen;              // pixel position of the object's origin (an actor's feet)
+    PointF screen{};            // pixel position of the object's origin (an actor's feet)
     float pixelsPerUnit = 1.0f; // world units to pixels at this zoom
     float scaleX = 1.0f;        // the object's world scale; a negative x is a mirrored (turned) actor
     float scaleY = 1.0f;
     // The skeletal animation on the object, if any: the clip, seconds into it and its length.
-    std::string anim;
+    std::string anim{};
     double animTime = 0.0;
     float animDuration = 0.0f;
     // The state animator on the object, if any (hit flashes, coin spin ...), and its age.
-    std::string state;
+    std::string state{};
     double stateTime = 0.0;
-    double time = 0.0;  // game time, for idle motion
+    bool stateDone = false;  // a state played once has run its length (the flash is over)
+    double time = 0.0;       // game time, for idle motion
+    double shownTime = 0.0;  // seconds since the object last came into view (numbers rise, bursts fade)
     Color tint = Color::white();
 };
 

@@ -1,0 +1,85 @@
+#include "app/art/WorldArt.h"
+
+using zb::Color;
+
+namespace art {
+
+namespace {
+
+// Brakkon: a broad brawler in a red jacket with bare fists and a blue headband; the princess: a
+// slight figure in violet with long dark hair, a golden crown and a blade. Told apart by build,
+// colour and weapon at a glance.
+Look brakkon() {
+    Look l;
+    l.height = 2.05f;
+    l.bulk = 1.35f;
+    l.headSize = 0.95f;
+    l.skin = Color::rgba(0.93f, 0.72f, 0.55f);
+    l.top = Color::rgba(0.8f, 0.16f, 0.12f);
+    l.bottom = Color::rgba(0.2f, 0.24f, 0.4f);
+    l.accent = Color::rgba(0.2f, 0.55f, 0.95f);
+    l.dark = Color::rgba(0.18f, 0.12f, 0.08f);
+    l.eye = Color::rgba(0.1f, 0.1f, 0.15f);
+    l.head = Look::Head::Hair;
+    l.gear = Look::Gear::Gloves;
+    l.pads = true;
+    l.aura = Color::rgba(1.0f, 0.6f, 0.15f);
+    return l;
+}
+
+Look princess() {
+    Look l;
+    l.height = 1.95f;
+    l.bulk = 0.85f;
+    l.headSize = 1.0f;
+    l.legShare = 0.48f;
+    l.skin = Color::rgba(0.96f, 0.82f, 0.74f);
+    l.top = Color::rgba(0.45f, 0.18f, 0.62f);
+    l.bottom = Color::rgba(0.22f, 0.1f, 0.32f);
+    l.accent = Color::rgba(1.0f, 0.8f, 0.2f);
+    l.dark = Color::rgba(0.12f, 0.06f, 0.16f);
+    l.eye = Color::rgba(0.55f, 0.1f, 0.7f);
+    l.head = Look::Head::Crown;
+    l.gear = Look::Gear::Blade;
+    l.skirt = true;
+    l.cape = true;
+    l.aura = Color::rgba(0.8f, 0.35f, 1.0f);
+    return l;
+}
+
+void paintHero(const zb::ArtContext& ctx) {
+    static const Look kBrakkon = brakkon();
+    static const Look kPrincess = princess();
+    const bool isPrincess = ctx.art.find("Princess") != std::string::npos;
+    const Look& look = isPrincess ? kPrincess : kBrakkon;
+    shadow(ctx, 1.2f);
+    Pose pose = poseFor(ctx.anim, phase(ctx), ctx.time);
+    drawFighter(ctx, look, pose, 1.0f, hitFlash(ctx));
+}
+
+// The pet: a small green sky-drake, wings beating as it flies, its eye lit while it fires.
+void paintPet(const zb::ArtContext& ctx) {
+    const Frame f = frameOf(ctx);
+    zb::Painter& p = ctx.painter;
+    const auto t = static_cast<float>(ctx.time);
+    const bool firing = ctx.anim == "attack";
+    const float flap = std::sin(t * (firing ? 18.0f : 12.0f));
+    const Color body = Color::rgba(0.25f, 0.75f, 0.45f), belly = Color::rgba(0.8f, 0.95f, 0.6f),
+                wing = Color::rgba(0.15f, 0.55f, 0.4f, 0.9f);
+    poly(p, f, {{-0.1f, 0.15f}, {0.15f, 0.15f}, {-0.5f, 0.6f + 0.45f * flap}}, wing);
+    limb(p, f, {-0.3f, 0.0f}, {-0.8f, -0.15f + 0.1f * std::sin(t * 5.0f)}, 0.12f, body);
+    blob(p, f, {0.0f, 0.0f}, 0.38f, 0.26f, body);
+    blob(p, f, {0.05f, -0.08f}, 0.25f, 0.12f, belly);
+    blob(p, f, {0.38f, 0.15f}, 0.2f, 0.18f, body);
+    blob(p, f, {0.46f, 0.19f}, 0.06f, 0.06f, firing ? Color::rgba(1, 1, 0.5f) : Color::rgba(0.1f, 0.1f, 0.1f));
+    poly(p, f, {{0.0f, 0.15f}, {0.25f, 0.15f}, {0.2f, 0.7f + 0.4f * flap}}, shade(wing, 1.2f));
+}
+
+}  // namespace
+
+void registerHeroArt() {
+    zb::ArtRegistry::addWorld("hero/", paintHero);
+    zb::ArtRegistry::addWorld("pet", paintPet);
+}
+
+}  // namespace art
