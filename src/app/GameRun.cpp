@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/BotRun.h"
+#include "app/art/SpriteArt.h"
 
 #include "data/DataHolder.h"
 #include "level/SelectHero.h"
@@ -27,6 +28,7 @@ int runGame(const AppOptions& options) {
     }
 
     registerGameScenes(engine.scenes());
+    registerSpriteArt();
     engine.scenes().loadScene("SelectCharacter");
     int frames = 0;
     const int budget = options.frames.value_or(60);

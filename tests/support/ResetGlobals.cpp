@@ -30,6 +30,7 @@
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Camera.h"
+#include "platform/render/CanvasRenderer.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/device/Device.h"
 #include "platform/services/AdService.h"
@@ -93,6 +94,7 @@ void resetGlobals() {
     MoveController::restoreInitialValues();
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
+    zb::CanvasRenderer::clearWidgetAnimations();
     zb::AudioBackend::installSilent();
     zb::Camera::restoreInitialValues();
     zb::WorldRenderer::restoreInitialValues();

@@ -1,7 +1,529 @@
 #include "platform/render/CanvasRenderer.h"
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/anim/StateAnimator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/ArtRegistry.h"
+#include "platform/render/Painter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
 namespace zb {
 
-void CanvasRenderer::draw(Painter& /*painter*/) {}
+namespace {
+
+// A pressed button sinks by this much, with everything on it.
+constexpr float kPressDepth = 3.0f;
+// Labels of a button that cannot be used fade to this.
+constexpr float kDisabledLabelAlpha = 0.55f;
+
+std::map<std::string, WidgetAnimFn>& widgetAnimations() {
+    static std::map<std::string, WidgetAnimFn> table;
+    return table;
+}
+
+std::optional<ButtonState> g_buttonState;
+
+double nowSeconds() { return Engine::exists() ? Engine::current().time().unscaledNow() : 0.0; }
+
+Color mixToWhite(Color c, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {c.r + (1.0f - c.r) * t, c.g + (1.0f - c.g) * t, c.b + (1.0f - c.b) * t, c.a};
+}
+
+SDL_Rect pixelRect(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w));
+    const int y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+    return out;
+}
+
+// The animations, presses and fades that move a graphic away from its laid-out rect this frame.
+struct Effect {
+    struct Scale {
+        PointF pivot;
+        float factor;
+    };
+    std::vector<Scale> scales;  // innermost first
+    float alpha = 1.0f;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    float flash = 0.0f;
+
+    Rect apply(Rect r) const {
+        for (const Scale& s : scales) {
+            r.x = s.pivot.x + (r.x - s.pivot.x) * s.factor;
+            r.y = s.pivot.y + (r.y - s.pivot.y) * s.factor;
+            r.w *= s.factor;
+            r.h *= s.factor;
+        }
+        r.x += dx;
+        r.y += dy;
+        return r;
+    }
+    float scale() const {
+        float f = 1.0f;
+        for (const Scale& s : scales) f *= s.factor;
+        return f;
+    }
+};
+
+bool coversCanvas(const Rect& r) {
+    return r.x <= 0.5f && r.y <= 0.5f && r.right() >= RectTransform::kCanvasWidth - 0.5f &&
+           r.bottom() >= RectTransform::kCanvasHeight - 0.5f;
+}
+
+Effect effectOf(const Graphic& g) {
+    Effect e;
+    const Rect own = g.worldRect();
+    const GameObject* self = &g.gameObject();
+    for (const Transform* t = &g.transform(); t; t = t->parent()) {
+        const GameObject& obj = t->gameObject();
+        if (const auto* b = obj.getComponent<Button>()) {
+            const Graphic* target = b->targetGraphic.get();
+            const ButtonState st = b->state();
+            if (st == ButtonState::Pressed) e.dy += kPressDepth;
+            if (st == ButtonState::Disabled && target != &g && obj.getComponent<Button>() && self != &obj) {
+                e.alpha *= kDisabledLabelAlpha;
+            }
+        }
+        if (const auto* a = obj.getComponent<StateAnimator>(); a && a->isActiveAndEnabled() && !a->state().empty()) {
+            auto& table = widgetAnimations();
+            auto it = table.find(a->state());
+            const auto* rt = obj.getComponent<RectTransform>();
+            if (it != table.end() && rt) {
+                const WidgetLook look = it->second(a->stateTime(), a->finished());
+                e.alpha *= std::clamp(look.alpha, 0.0f, 1.0f);
+                e.flash = std::max(e.flash, look.flash);
+                const Rect area = rt->worldRect();
+                // A dimming layer over the whole screen fades with its popup but does not shrink.
+                if (!coversCanvas(own)) {
+                    if (look.scale != 1.0f) e.scales.push_back({{area.center().x, area.center().y}, look.scale});
+                    e.dx += look.dx;
+                    e.dy += look.dy;
+                }
+            }
+        }
+    }
+    return e;
+}
+
+// The button whose face this image is, if any.
+const Button* buttonOf(const Image& img) {
+    for (const Transform* t = &img.transform(); t; t = t->parent()) {
+        if (const auto* b = t->gameObject().getComponent<Button>()) {
+            return b->targetGraphic.get() == &img ? b : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+class ClipScope {
+public:
+    ClipScope(Painter& p, const std::optional<SDL_Rect>& clip) : p_(p) {
+        if (clip) {
+            p_.setClip(&*clip);
+        } else {
+            p_.setClip(nullptr);
+        }
+    }
+    ~ClipScope() { p_.setClip(nullptr); }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    Painter& p_;
+};
+
+void placeholder(Painter& p, const std::string& id, const Rect& r, Color c) {
+    p.roundRect(r.x, r.y, r.w, r.h, std::min(r.w, r.h) * 0.12f, c.withAlpha(c.a * 0.35f));
+    p.rectOutline(r.x, r.y, r.w, r.h, c.withAlpha(c.a * 0.8f), 1.5f);
+    if (r.w < 16.0f || r.h < 12.0f) return;
+    const int size = std::clamp(static_cast<int>(r.h / 4.0f), 8, 14);
+    std::string label = id;
+    // The end of the id says the most ("GOLDEN" of "key/GOLDEN"), so that is what stays in view.
+    while (label.size() > 3 && p.measure(label, size).x > r.w - 6.0f) label.erase(0, 1);
+    p.textCentered(label, r.x + r.w * 0.5f, r.y + r.h * 0.5f, size, Color::rgba(0.92f, 0.92f, 0.95f, c.a));
+}
+
+void drawSprite(Painter& p, const std::string& id, const Rect& r, Color c, std::optional<ButtonState> state) {
+    if (const SpriteArtFn* fn = ArtRegistry::sprite(id)) {
+        g_buttonState = state;
+        SpriteContext ctx{p, id, SDL_FRect{r.x, r.y, r.w, r.h}, c, nowSeconds()};
+        (*fn)(ctx);
+        g_buttonState.reset();
+        return;
+    }
+    placeholder(p, id, r, c);
+}
+
+// Radial fills turn about a corner, an edge's middle or the centre; 0 degrees is up, clockwise.
+struct Sweep {
+    PointF pivot;
+    float from = 0.0f;  // where a clockwise fill starts
+    float span = 360.0f;
+};
+
+Sweep sweepOf(const Image& img, const Rect& r) {
+    const int o = ((img.fillOrigin % 4) + 4) % 4;
+    switch (img.fillMethod) {
+        case FillMethod::Radial90: {
+            const PointF corners[4] = {{r.x, r.bottom()}, {r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}};
+            return {corners[o], 90.0f * static_cast<float>(o), 90.0f};
+        }
+        case FillMethod::Radial180: {
+            const PointF mids[4] = {{r.center().x, r.bottom()}, {r.x, r.center().y}, {r.center().x, r.y},
+                                    {r.right(), r.center().y}};
+            const float starts[4] = {270.0f, 0.0f, 90.0f, 180.0f};
+            return {mids[o], starts[o], 180.0f};
+        }
+        default: {
+            const float starts[4] = {180.0f, 90.0f, 0.0f, 270.0f};
+            return {{r.center().x, r.center().y}, starts[o], 360.0f};
+        }
+    }
+}
+
+void drawImage(Painter& p, const Image& img, const Effect& e, const std::optional<SDL_Rect>& maskClip) {
+    const Rect r = e.apply(img.worldRect());
+    if (r.w <= 0.0f || r.h <= 0.0f) return;
+    Color c = img.color;
+    const Button* button = buttonOf(img);
+    if (button) c = c * button->tint();
+    c = mixToWhite(c, e.flash);
+    c.a *= e.alpha;
+    if (c.a <= 0.001f) return;
+    const std::optional<ButtonState> state = button ? std::optional<ButtonState>(button->state()) : std::nullopt;
+
+    const SDL_Rect whole = pixelRect(r);
+    SDL_Rect clip = maskClip ? intersect(*maskClip, whole) : whole;
+    const float fill = img.type == ImageType::Filled ? img.fillAmount() : 1.0f;
+    const bool bar = img.fillMethod == FillMethod::Horizontal || img.fillMethod == FillMethod::Vertical;
+    if (img.type == ImageType::Filled && fill <= 0.0f) return;
+
+    if (img.type == ImageType::Filled && bar && fill < 1.0f) {
+        Rect part = r;
+        if (img.fillMethod == FillMethod::Horizontal) {
+            part.w = r.w * fill;
+            if (img.fillOrigin == 1) part.x = r.right() - part.w;
+        } else {
+            part.h = r.h * fill;
+            if (img.fillOrigin == 0) part.y = r.bottom() - part.h;
+        }
+        clip = intersect(clip, pixelRect(part));
+    }
+    if (clip.w <= 0 || clip.h <= 0) return;
+
+    // Pictures draw whole and are cut by the clip; only their own rect and the mask bound them.
+    const ClipScope scope(p, clip);
+    if (img.type == ImageType::Filled && !bar && fill < 1.0f) {
+        const Sweep s = sweepOf(img, r);
+        float radius = 0.0f;
+        for (const PointF q : {PointF{r.x, r.y}, PointF{r.right(), r.y}, PointF{r.x, r.bottom()},
+                               PointF{r.right(), r.bottom()}}) {
+            radius = std::max(radius, std::hypot(q.x - s.pivot.x, q.y - s.pivot.y));
+        }
+        const float sweep = s.span * fill;
+        const float start = img.fillClockwise ? s.from : s.from + s.span - sweep;
+        if (img.sprite.empty()) {
+            p.pie(s.pivot.x, s.pivot.y, radius + 1.0f, start, sweep, c);
+        } else {
+            // A picture cannot be cut to a wedge here: it shows while any of it is filled.
+            drawSprite(p, img.sprite, r, c, state);
+        }
+        return;
+    }
+    if (img.sprite.empty()) {
+        p.rect(r.x, r.y, r.w, r.h, c);
+    } else {
+        drawSprite(p, img.sprite, r, c, state);
+    }
+}
+
+// ---- text ----
+
+struct Piece {
+    std::string text;
+    std::size_t run = 0;
+    float width = 0.0f;
+};
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0.0f;
+};
+struct Layout {
+    std::string key;
+    std::vector<Line> lines;
+    int lineSkip = 0;
+    int height = 0;
+};
+
+std::unordered_map<const Text*, Layout>& layouts() {
+    static std::unordered_map<const Text*, Layout> cache;
+    return cache;
+}
+
+float widthOf(TTF_Font* f, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.0f;
+    return static_cast<float>(w);
+}
+
+// Lines from the coloured runs: breaks at "\n", and words that would leave the rect start a new line.
+const Layout* layoutOf(Painter& p, const Text& text, int px, float maxWidth) {
+    TTF_Font* font = p.font(px);
+    if (!font) return nullptr;
+    const auto& runs = text.runs();
+    std::string key = text.text();
+    key += '|';
+    key += std::to_string(px) + '|' + std::to_string(static_cast<int>(maxWidth)) + '|' +
+           std::to_string(runs.size()) + (text.richText ? "r" : "p");
+    auto& cache = layouts();
+    if (auto it = cache.find(&text); it != cache.end() && it->second.key == key) return &it->second;
+    if (cache.size() > 4096) cache.clear();
+
+    Layout out;
+    out.key = key;
+    out.lineSkip = TTF_FontLineSkip(font);
+    out.height = TTF_FontHeight(font);
+    out.lines.emplace_back();
+    const float limit = maxWidth + 1.0f;
+    for (std::size_t ri = 0; ri < runs.size(); ++ri) {
+        const std::string& s = runs[ri].text;
+        std::size_t pos = 0;
+        while (pos < s.size()) {
+            if (s[pos] == '\n') {
+                out.lines.emplace_back();
+                ++pos;
+                continue;
+            }
+            std::size_t end = s.find_first_of(" \n", pos);
+            if (end == std::string::npos) {
+                end = s.size();
+            } else if (s[end] == ' ') {
+                ++end;  // a word keeps the space after it
+            }
+            const std::string word = s.substr(pos, end - pos);
+            pos = end;
+            const float w = widthOf(font, word);
+            if (out.lines.back().width > 0.0f && out.lines.back().width + w > limit) {
+                // The space that ended the last line is not drawn at its end.
+                Line& done = out.lines.back();
+                if (!done.pieces.empty() && !done.pieces.back().text.empty() && done.pieces.back().text.back() == ' ') {
+                    const float space = widthOf(font, " ");
+                    done.pieces.back().text.pop_back();
+                    done.pieces.back().width -= space;
+                    done.width -= space;
+                }
+                out.lines.emplace_back();
+            }
+            Line& line = out.lines.back();
+            if (!line.pieces.empty() && line.pieces.back().run == ri) {
+                line.pieces.back().text += word;
+                line.pieces.back().width = widthOf(font, line.pieces.back().text);
+            } else {
+                line.pieces.push_back({word, ri, w});
+            }
+            line.width = 0.0f;
+            for (const Piece& pc : line.pieces) line.width += pc.width;
+        }
+    }
+    auto [it, inserted] = cache.insert_or_assign(&text, std::move(out));
+    return &it->second;
+}
+
+int pixelSize(const Text& text, const Effect& e) {
+    float scale = e.scale();
+    if (const auto* rt = text.rectTransform()) {
+        const float laid = rt->size().x;
+        const float drawn = text.worldRect().w;
+        if (laid > 0.5f) scale *= drawn / laid;  // parents' scale
+    }
+    return static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+}
+
+float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+struct TextPlacement {
+    float x = 0.0f;  // where the last line ends
+    float y = 0.0f;
+    float lineHeight = 0.0f;
+};
+
+TextPlacement drawText(Painter& p, const Text& text, const Effect& e, bool draw = true) {
+    const Rect box = e.apply(text.worldRect());
+    const int px = pixelSize(text, e);
+    TextPlacement at{box.x, box.center().y, static_cast<float>(px)};
+    if (px < 4) return at;
+    const Layout* l = layoutOf(p, text, px, box.w);
+    if (!l) return at;
+    const auto& runs = text.runs();
+    const int align = static_cast<int>(text.alignment);
+    const int col = align % 3, row = align / 3;
+    const float total = static_cast<float>(l->lineSkip) * static_cast<float>(l->lines.size() - 1) +
+                        static_cast<float>(l->height);
+    float y = box.y;
+    if (row == 1) y = box.y + (box.h - total) * 0.5f;
+    if (row == 2) y = box.bottom() - total;
+    // Light text on the game's busy backgrounds reads better with a soft drop shadow.
+    const float shadowOffset = std::max(1.0f, static_cast<float>(px) / 16.0f);
+    for (const Line& line : l->lines) {
+        float x = box.x;
+        if (col == 1) x = box.x + (box.w - line.width) * 0.5f;
+        if (col == 2) x = box.right() - line.width;
+        for (const Piece& piece : line.pieces) {
+            if (piece.run >= runs.size()) continue;
+            Color c = mixToWhite(runs[piece.run].color, e.flash);
+            c.a *= e.alpha;
+            if (draw && c.a > 0.001f) {
+                if (px >= 16 && luminance(c) > 0.45f) {
+                    p.text(piece.text, std::round(x), std::round(y + shadowOffset), px,
+                           Color::rgba(0.0f, 0.0f, 0.0f, c.a * 0.5f));
+                }
+                p.text(piece.text, std::round(x), std::round(y), px, c);
+            }
+            x += piece.width;
+        }
+        at = {x, y + static_cast<float>(l->height) * 0.5f, static_cast<float>(l->height)};
+        y += static_cast<float>(l->lineSkip);
+    }
+    if (l->lines.size() == 1 && l->lines.front().pieces.empty()) {
+        at.x = col == 0 ? box.x : (col == 1 ? box.center().x : box.right());
+    }
+    return at;
+}
+
+// ---- decorations drawn once a widget's whole subtree is on screen ----
+
+bool isInside(const GameObject& obj, const GameObject& root) {
+    for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+        if (&t->gameObject() == &root) return true;
+    }
+    return false;
+}
+
+void drawScrollBars(Painter& p, const ScrollView& sv, const Effect& e) {
+    const auto* rt = sv.getComponent<RectTransform>();
+    if (!rt) return;
+    const Rect r = e.apply(rt->worldRect());
+    const Vec2 max = sv.maxScroll();
+    const Vec2 at = sv.normalizedPosition();
+    const Color track = Color::rgba(1, 1, 1, 0.10f * e.alpha);
+    const Color thumb = Color::rgba(1, 1, 1, 0.45f * e.alpha);
+    if (sv.vertical && max.y > 0.5f && r.h > 24.0f) {
+        const float x = r.right() - 7.0f;
+        const float h = std::max(24.0f, r.h * r.h / (r.h + max.y));
+        p.roundRect(x, r.y + 2.0f, 5.0f, r.h - 4.0f, 2.5f, track);
+        p.roundRect(x, r.y + 2.0f + (r.h - 4.0f - h) * std::clamp(at.y, 0.0f, 1.0f), 5.0f, h, 2.5f, thumb);
+    }
+    if (sv.horizontal && max.x > 0.5f && r.w > 24.0f) {
+        const float y = r.bottom() - 7.0f;
+        const float w = std::max(24.0f, r.w * r.w / (r.w + max.x));
+        p.roundRect(r.x + 2.0f, y, r.w - 4.0f, 5.0f, 2.5f, track);
+        p.roundRect(r.x + 2.0f + (r.w - 4.0f - w) * std::clamp(at.x, 0.0f, 1.0f), y, w, 5.0f, 2.5f, thumb);
+    }
+}
+
+void drawCaret(Painter& p, const InputField& field, const Effect& e) {
+    const auto* rt = field.getComponent<RectTransform>();
+    if (!field.isFocused() || !rt) return;
+    const Rect r = e.apply(rt->worldRect());
+    p.rectOutline(r.x - 2.0f, r.y - 2.0f, r.w + 4.0f, r.h + 4.0f, Color::rgba(1.0f, 0.82f, 0.25f, e.alpha), 2.0f);
+    // Blinks once a second on the real clock, paused game or not.
+    if (std::fmod(nowSeconds(), 1.0) >= 0.5) return;
+    const Text* text = field.textComponent.get();
+    if (!text) return;
+    const TextPlacement at = drawText(p, *text, effectOf(*text), false);
+    const float h = std::max(12.0f, at.lineHeight * 0.9f);
+    Color c = text->color;
+    c.a = e.alpha;
+    p.rect(at.x + 1.0f, at.y - h * 0.5f, 2.0f, h, c);
+}
+
+struct Open {
+    const GameObject* root;
+    const ScrollView* scroll = nullptr;
+    const InputField* field = nullptr;
+    Effect effect;
+};
+
+void closeDecoration(Painter& p, const Open& o) {
+    p.setClip(nullptr);
+    if (o.scroll) drawScrollBars(p, *o.scroll, o.effect);
+    if (o.field) drawCaret(p, *o.field, o.effect);
+}
+
+}  // namespace
+
+void CanvasRenderer::addWidgetAnimation(const std::string& state, WidgetAnimFn fn) {
+    widgetAnimations()[state] = std::move(fn);
+}
+
+void CanvasRenderer::clearWidgetAnimations() {
+    widgetAnimations().clear();
+    layouts().clear();
+}
+
+std::optional<ButtonState> CanvasRenderer::drawingButtonState() { return g_buttonState; }
+
+void CanvasRenderer::draw(Painter& painter) {
+    std::vector<Open> open;
+    const auto closeUntil = [&](const GameObject& obj) {
+        while (!open.empty() && !isInside(obj, *open.back().root)) {
+            closeDecoration(painter, open.back());
+            open.pop_back();
+        }
+    };
+    for (Graphic* g : Canvas::graphicsInDrawOrder()) {
+        const GameObject& obj = g->gameObject();
+        closeUntil(obj);
+        const Effect effect = effectOf(*g);
+        if (effect.alpha <= 0.001f) continue;
+        if (open.empty() || open.back().root != &obj) {
+            const auto* sv = obj.getComponent<ScrollView>();
+            const auto* field = obj.getComponent<InputField>();
+            if (sv || field) open.push_back({&obj, sv, field, effect});
+        }
+        std::optional<SDL_Rect> clip;
+        if (auto mask = g->clipRect()) {
+            Rect m = *mask;
+            // The mask moves with the animation of the popup it sits in.
+            m = effect.apply(m);
+            clip = pixelRect(m);
+            if (clip->w <= 0 || clip->h <= 0) continue;
+        }
+        if (const auto* img = dynamic_cast<const Image*>(g)) {
+            drawImage(painter, *img, effect, clip);
+        } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+            const ClipScope scope(painter, clip);
+            drawText(painter, *text, effect);
+        }
+    }
+    while (!open.empty()) {
+        closeDecoration(painter, open.back());
+        open.pop_back();
+    }
+    painter.setClip(nullptr);
+}
 
 }  // namespace zb

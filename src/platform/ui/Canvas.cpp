@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SortingOverride.h"
 
 namespace zb {
 
@@ -26,16 +27,24 @@ bool canvasChainEnabled(const Canvas& c) {
     return true;
 }
 
-void collect(const GameObject& obj, const Canvas& layer, std::vector<Graphic*>& out) {
+struct Ordered {
+    int order;
+    Graphic* graphic;
+};
+
+// A SortingOverride gives its widget and everything below it its own order inside the layer (the
+// nearest one counts); the rest keep order 0, so raising a control is a stable re-sort.
+void collect(const GameObject& obj, const Canvas& layer, int order, std::vector<Ordered>& out) {
     if (!obj.activeInHierarchy()) return;
     if (const auto* c = obj.getComponent<Canvas>(); c && c != &layer) {
         if (!c->enabled() || c->overrideSorting) return;  // off, or drawn in a layer of its own
     }
+    if (const auto* s = obj.getComponent<SortingOverride>(); s && s->enabled()) order = s->order;
     for (const auto& comp : obj.components()) {
         auto* g = dynamic_cast<Graphic*>(comp.get());
-        if (g && g->isVisible()) out.push_back(g);
+        if (g && g->isVisible()) out.push_back({order, g});
     }
-    for (const Transform* child : obj.transform().children()) collect(child->gameObject(), layer, out);
+    for (const Transform* child : obj.transform().children()) collect(child->gameObject(), layer, order, out);
 }
 
 }  // namespace
@@ -57,7 +66,13 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder() {
     std::erase_if(canvases, [](const Canvas* c) { return !c->isLayerRoot() || !canvasChainEnabled(*c); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* c : canvases) collect(c->gameObject(), *c, out);
+    std::vector<Ordered> layer;
+    for (const Canvas* c : canvases) {
+        layer.clear();
+        collect(c->gameObject(), *c, 0, layer);
+        std::stable_sort(layer.begin(), layer.end(), [](const Ordered& a, const Ordered& b) { return a.order < b.order; });
+        for (const Ordered& o : layer) out.push_back(o.graphic);
+    }
     return out;
 }
 

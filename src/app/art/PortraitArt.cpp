@@ -1,0 +1,119 @@
+// Hero portraits for the menus (a bust in the hero's colours) and the fight's avatars.
+#include <cmath>
+
+#include "app/art/SpriteArt.h"
+#include "data/GameSave.h"
+
+using zb::ArtRegistry;
+using zb::Color;
+using zb::Painter;
+using zb::SpriteContext;
+
+namespace spriteart {
+
+namespace {
+
+struct Bust {
+    Color skin, hair, armour, trim, eyes;
+    bool heavy;  // the brawler's bulk against the princess's slim line
+};
+
+const Bust kBrakkon{Color::rgba(0.72f, 0.5f, 0.36f), Color::rgba(0.25f, 0.16f, 0.1f), Color::rgba(0.55f, 0.33f, 0.18f),
+                    Color::rgba(0.95f, 0.6f, 0.2f), Color::rgba(1.0f, 0.85f, 0.3f), true};
+const Bust kPrincess{Color::rgba(0.93f, 0.8f, 0.75f), Color::rgba(0.15f, 0.08f, 0.25f), Color::rgba(0.35f, 0.2f, 0.55f),
+                     Color::rgba(0.75f, 0.5f, 1.0f), Color::rgba(0.85f, 0.4f, 1.0f), false};
+
+void bust(const SpriteContext& ctx, const Bust& look, bool framed) {
+    Painter& p = ctx.painter;
+    const Box b = framed ? square(boxOf(ctx)) : boxOf(ctx);
+    const float a = ctx.color.a;
+    const auto c = [&](Color col) { return toned(ctx, col); };
+    const float u = std::min(b.w, b.h * 0.8f);  // one unit of the figure
+    const float cx = b.cx();
+    const float breathe = static_cast<float>(std::sin(ctx.time * 2.0)) * u * 0.008f;
+    if (framed) {
+        p.circle(b.cx(), b.cy(), b.s() * 0.5f, c(shade(look.trim, 0.5f)));
+        p.circle(b.cx(), b.cy(), b.s() * 0.45f, c(Color::rgba(0.12f, 0.13f, 0.22f)));
+    } else {
+        for (int i = 5; i >= 1; --i) {
+            p.ellipse(cx, b.y + b.h * 0.55f, u * 0.12f * static_cast<float>(i), b.h * 0.09f * static_cast<float>(i),
+                      look.trim.withAlpha(0.05f * a));
+        }
+    }
+    const float top = framed ? b.y + b.h * 0.18f : b.y + b.h * 0.12f;
+    const float headR = u * (look.heavy ? 0.17f : 0.15f) * (framed ? 1.3f : 1.0f);
+    const float headY = top + headR + breathe;
+    const float shoulderY = headY + headR * 1.25f;
+    const float shoulderW = u * (look.heavy ? 0.46f : 0.32f) * (framed ? 1.25f : 1.0f);
+    const float bottom = framed ? b.y + b.h * 0.92f : b.y + b.h;
+    // Body and arms.
+    p.polygon({{cx - shoulderW, shoulderY}, {cx + shoulderW, shoulderY}, {cx + shoulderW * 0.75f, bottom},
+               {cx - shoulderW * 0.75f, bottom}},
+              c(look.armour));
+    p.polygon({{cx - shoulderW * 0.45f, shoulderY}, {cx + shoulderW * 0.45f, shoulderY}, {cx, shoulderY + headR * 1.4f}},
+              c(shade(look.armour, 1.25f)));
+    for (int side : {-1, 1}) {
+        p.circle(cx + static_cast<float>(side) * shoulderW * 0.85f, shoulderY + headR * 0.2f, headR * (look.heavy ? 0.75f : 0.5f),
+                 c(look.trim));
+    }
+    p.rect(cx - shoulderW * 0.75f, bottom - (bottom - shoulderY) * 0.3f, shoulderW * 1.5f, headR * 0.3f, c(look.trim));
+    // Neck and head.
+    p.rect(cx - headR * 0.35f, headY + headR * 0.6f, headR * 0.7f, headR * 0.7f, c(shade(look.skin, 0.85f)));
+    if (!look.heavy) p.ellipse(cx, headY + headR * 0.3f, headR * 1.25f, headR * 1.45f, c(look.hair));
+    p.ellipse(cx, headY, headR * 0.92f, headR, c(look.skin));
+    if (look.heavy) {
+        p.ellipse(cx, headY - headR * 0.55f, headR * 0.95f, headR * 0.5f, c(look.hair));
+        p.rect(cx - headR * 0.6f, headY + headR * 0.35f, headR * 1.2f, headR * 0.5f, c(look.hair));  // beard
+    } else {
+        p.ellipse(cx, headY - headR * 0.6f, headR * 0.95f, headR * 0.45f, c(look.hair));
+        p.triangle({cx - headR * 0.5f, headY - headR * 0.95f}, {cx, headY - headR * 1.5f}, {cx + headR * 0.5f, headY - headR * 0.95f},
+                   c(look.trim));  // a small crown
+    }
+    for (int side : {-1, 1}) {
+        p.ellipse(cx + static_cast<float>(side) * headR * 0.38f, headY - headR * 0.05f, headR * 0.16f, headR * 0.1f,
+                  c(look.eyes));
+    }
+    p.rect(cx - headR * 0.62f, headY - headR * 0.28f, headR * 0.45f, headR * 0.08f, c(shade(look.hair, 0.8f)));
+    p.rect(cx + headR * 0.17f, headY - headR * 0.28f, headR * 0.45f, headR * 0.08f, c(shade(look.hair, 0.8f)));
+}
+
+void brakkon(const SpriteContext& ctx) { bust(ctx, kBrakkon, false); }
+void princess(const SpriteContext& ctx) { bust(ctx, kPrincess, false); }
+
+// The fight's avatar is the hero in play; a boss's avatar ("avatar/Grubber") is a horned head.
+void avatar(const SpriteContext& ctx) {
+    const std::string who = ctx.sprite.substr(ctx.sprite.find('/') + 1);
+    if (who == "hero") {
+        bust(ctx, GameSave::numHero == 1 ? kPrincess : kBrakkon, true);
+        return;
+    }
+    if (who == "brakkon" || who == "Brakkon") return bust(ctx, kBrakkon, true);
+    if (who == "princess" || who == "PrincessDark") return bust(ctx, kPrincess, true);
+    const Box b = square(boxOf(ctx));
+    Painter& p = ctx.painter;
+    std::size_t h = 0;
+    for (char ch : who) h = h * 31 + static_cast<unsigned char>(ch);
+    const Color skin = toned(ctx, Color::rgba(0.35f + 0.1f * static_cast<float>(h % 5), 0.3f + 0.08f * static_cast<float>(h % 3),
+                                              0.25f + 0.1f * static_cast<float>((h / 7) % 4)));
+    const float r = b.s() * 0.5f;
+    p.circle(b.cx(), b.cy(), r, toned(ctx, Color::rgba(0.45f, 0.08f, 0.12f)));
+    p.circle(b.cx(), b.cy(), r * 0.88f, toned(ctx, Color::rgba(0.15f, 0.08f, 0.1f)));
+    p.ellipse(b.cx(), b.cy() + r * 0.1f, r * 0.55f, r * 0.6f, skin);
+    for (int side : {-1, 1}) {
+        p.triangle({b.cx() + static_cast<float>(side) * r * 0.3f, b.cy() - r * 0.3f},
+                   {b.cx() + static_cast<float>(side) * r * 0.7f, b.cy() - r * 0.8f},
+                   {b.cx() + static_cast<float>(side) * r * 0.5f, b.cy() - r * 0.15f}, toned(ctx, Color::rgba(0.95f, 0.9f, 0.8f)));
+        p.ellipse(b.cx() + static_cast<float>(side) * r * 0.22f, b.cy(), r * 0.12f, r * 0.08f, toned(ctx, Color::rgba(1, 0.3f, 0.2f)));
+    }
+    p.rect(b.cx() - r * 0.25f, b.cy() + r * 0.35f, r * 0.5f, r * 0.08f, toned(ctx, Color::rgba(0.1f, 0.05f, 0.05f)));
+}
+
+}  // namespace
+
+void registerPortraitArt() {
+    ArtRegistry::addSprite("hero/brakkon", brakkon);
+    ArtRegistry::addSprite("hero/princess", princess);
+    ArtRegistry::addSprite("avatar/", avatar);
+}
+
+}  // namespace spriteart

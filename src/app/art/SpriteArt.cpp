@@ -1,0 +1,9 @@
+#include "app/art/SpriteArt.h"
+
+void registerSpriteArt() {
+    spriteart::registerFrameArt();
+    spriteart::registerIconArt();
+    spriteart::registerItemArt();
+    spriteart::registerPortraitArt();
+    spriteart::registerWidgetAnimations();
+}
