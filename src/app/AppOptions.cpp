@@ -12,14 +12,16 @@ bool toInt(const std::string& s, long long lo, long long hi, long long& out) {
 
 const char* appUsage() {
     return "usage: zorvik [options]\n"
-           "  --headless              no window\n"
-           "  --bot                   the auto player plays (with --headless)\n"
+           "  --headless              no window (the game opens one otherwise)\n"
+           "  --bot                   the auto player plays (in the window, or headless)\n"
+           "  --fullscreen, --windowed  start full screen or in a window (F11 or Alt+Enter switch)\n"
+           "  --stats                 print start-up time, memory and idle CPU figures at the end\n"
            "  --mode story|boss|survival  --level 1-1  --hero 0|1  --difficulty 0|1|2  --runs N\n"
            "  --max-seconds S (survival: game seconds before a run is called off, default 1800)\n"
            "  --data-dir DIR          where the save and the log live\n"
            "  --server URL            web service base address (none: offline)\n"
            "  --seed N                random seed\n"
-           "  --frames N              stop after N frames\n"
+           "  --frames N              stop after N frames (drawn frames in the window)\n"
            "  --screenshot FILE       write a PNG of the last frame\n"
            "  --click NAME            press the button of that object name (repeatable)\n"
            "  --dev                   development keys\n";
@@ -52,6 +54,12 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.headless = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--dev") {
             o.dev = true;
         } else if (a == "--help" || a == "-h") {

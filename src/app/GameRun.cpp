@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/BotRun.h"
-#include "app/art/SpriteArt.h"
+#include "app/WindowRun.h"
 
 #include "data/DataHolder.h"
 #include "level/SelectHero.h"
@@ -14,6 +14,7 @@
 #include "scenes/GameScenes.h"
 
 int runGame(const AppOptions& options) {
+    if (!options.headless) return runWindow(options);
     if (options.bot) return runBot(options);
     zb::EngineOptions eo;
     eo.dataDir = options.dataDir;
@@ -23,12 +24,8 @@ int runGame(const AppOptions& options) {
     zb::Log::info("start: data in " + options.dataDir.string() +
                   (options.serverUrl.empty() ? ", offline" : ", server " + options.serverUrl));
     DataHolder::devKeys = options.dev;
-    if (!options.headless) {
-        std::fputs("zorvik: the window front end is not part of this build yet; running headless\n", stderr);
-    }
 
     registerGameScenes(engine.scenes());
-    registerSpriteArt();
     engine.scenes().loadScene("SelectCharacter");
     int frames = 0;
     const int budget = options.frames.value_or(60);

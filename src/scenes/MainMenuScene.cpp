@@ -19,6 +19,7 @@
 #include "scenes/InventoryScreen.h"
 #include "scenes/LevelSelectScreen.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/MainMenuController.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
@@ -170,6 +171,7 @@ void buildMainMenu(Scene& /*scene*/) {
     RectTransform& menuBar = makeMenuBar(canvas);
     (void)menuBar;
     // (screens go here)
+    buildMenuHome(canvas);
     buildInventoryScreen(canvas, menuBar);
     buildUpgradeScreen(canvas, menuBar);
     buildSkillTreeScreen(canvas, menuBar);
@@ -181,11 +183,10 @@ void buildMainMenu(Scene& /*scene*/) {
     *settingsRef = settings.ref();
     *loadingRef = loading.ref();
 
-    // A hero without a name asks for one first.
-    GameObject& askName = nameEntry(canvas);
-    DataHolder* hub = DataHolder::Instance();
-    askName.setActive(hub && hub->playerData && hub->playerData->name.empty());
+    // A hero without a name is asked for one first: the menu's controller shows it.
+    nameEntry(canvas).setActive(false);
 
     // Messages go over everything else.
-    MessageLayer::build(canvas);
+    MessageLayer messages = MessageLayer::build(canvas);
+    buildMenuController(canvas, messages, loading);
 }

@@ -26,14 +26,14 @@ MenuPanel makeMenuPanel(Canvas& canvas, const std::string& name, const std::stri
 
 RectTransform& makeMenuBar(Canvas& canvas) {
     auto& bar = UiBuilder::node(canvas, "MenuBar", UiPlace::at(16, 176, 220, 520));
-    UiBuilder::layout(bar, LayoutGroup::Kind::Column, 8.0f);
+    UiBuilder::layout(bar, LayoutGroup::Kind::Column, 6.0f);
     return bar;
 }
 
 GameObject& addMenuEntry(RectTransform& menuBar, const std::string& name, const std::string& label,
                          GameObject& panel) {
     GameObject* target = &panel;
-    auto& b = UiBuilder::button(menuBar, name, UiPlace::sized(220, 56), label, [target] {
+    auto& b = UiBuilder::button(menuBar, name, UiPlace::sized(220, 50), label, [target] {
         if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
         target->setActive(true);
     });

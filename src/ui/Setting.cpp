@@ -1,5 +1,6 @@
 #include "ui/Setting.h"
 
+#include "platform/core/Camera.h"
 #include "platform/store/PrefStore.h"
 
 void Setting::start() {
@@ -8,6 +9,8 @@ void Setting::start() {
     auto& prefs = zb::PrefStore::get();
     if (auto* m = musicSlider.get()) m->setValueWithoutNotify(prefs.getFloat("MUSIC_VOLUME"));
     if (auto* s = soundSlider.get()) s->setValueWithoutNotify(prefs.getFloat("SOUND_VOLUME"));
+    applyStoredShake(prefs);
+    refreshShake();
 }
 
 void Setting::save() {
@@ -15,4 +18,18 @@ void Setting::save() {
     if (auto* m = musicSlider.get()) prefs.setFloat("MUSIC_VOLUME", m->value());
     if (auto* s = soundSlider.get()) prefs.setFloat("SOUND_VOLUME", s->value());
     onChangeVolume.raise();
+}
+
+void Setting::toggleShake() {
+    zb::Camera::shakeEnabled = !zb::Camera::shakeEnabled;
+    zb::PrefStore::get().setInt(kShakeKey, zb::Camera::shakeEnabled ? 1 : 0);
+    refreshShake();
+}
+
+void Setting::applyStoredShake(zb::PrefStore& prefs) {
+    zb::Camera::shakeEnabled = !prefs.hasKey(kShakeKey) || prefs.getInt(kShakeKey) != 0;
+}
+
+void Setting::refreshShake() {
+    if (auto* t = shakeLabel.get()) t->setText(zb::Camera::shakeEnabled ? "ON" : "OFF");
 }

@@ -1,0 +1,216 @@
+#include "scenes/MainMenuController.h"
+
+#include <string>
+#include <vector>
+
+#include "economy/MissionNotifer.h"
+#include "economy/PackageSlot.h"
+#include "economy/ShopDefine.h"
+#include "items/SlotItem.h"
+#include "level/SelectLevel.h"
+#include "level/SurvivalPopup.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuPanel.h"
+#include "scenes/SceneStyle.h"
+#include "ui/LoadingHelper.h"
+#include "ui/MessageLayer.h"
+#include "ui/SoundManager.h"
+#include "ui/UIController.h"
+
+using namespace zb;
+
+namespace {
+
+constexpr Color kRed = Color::rgba(1.0f, 0.1f, 0.1f);
+constexpr Color kGrey = Color::rgba(0.6f, 0.6f, 0.65f);
+// The starter pack shows every reward of the package side by side.
+constexpr float kRewardWidth = 150.0f;
+constexpr float kRewardGap = 16.0f;
+
+void click() {
+    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+}
+
+void back() {
+    if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+}
+
+// Runs `f` on the menu's controller when the player presses; the controller comes later in the build.
+template <class F>
+std::function<void()> onController(F f) {
+    return [f] {
+        click();
+        if (UIController* c = UIController::Instance()) f(*c);
+    };
+}
+
+// A screen built before the controller, by its object's name; a renamed one is logged, not fatal.
+GameObject* child(GameObject* parent, const std::string& name) {
+    GameObject* found = parent ? parent->findChild(name) : nullptr;
+    if (!found) Log::error("main menu: no " + name + " for the controller");
+    return found;
+}
+
+Ref<GameObject> refOf(GameObject* o) { return o ? o->ref() : Ref<GameObject>(); }
+
+template <class T>
+Ref<T> componentRef(GameObject* o) {
+    T* c = o ? o->getComponent<T>() : nullptr;
+    return c ? c->template ref<T>() : Ref<T>();
+}
+
+void redNote(GameObject& button, Notifier& badge, Ref<Text>& counterTxt) {
+    auto& note = UiBuilder::image(button, "RedNote", UiPlace::corner({1, 0}, 34, 34, 8, -8), "ui/dot", kRed);
+    counterTxt = UiBuilder::text(note, "Counter", UiPlace::fill(), "0", 20).ref<Text>();
+    note.gameObject().setActive(false);
+    badge.redNote = note.gameObject().ref();
+}
+
+GameObject& threeRubyPanel(Canvas& canvas) {
+    auto& dim = UiBuilder::panel(canvas, "ThreeRuby", UiPlace::fill(), SceneStyle::kDim);
+    auto& box = UiBuilder::panel(dim, "Panel", UiPlace::centered(560, 340), SceneStyle::kPanel);
+    UiBuilder::text(box, "Title", UiPlace::at(0, 16, 560, 56), "WELCOME BACK", 34, SceneStyle::kGold);
+    UiBuilder::image(box, "Icon", UiPlace::at(180, 96, 80, 80), "ui/ruby", SceneStyle::kRuby);
+    UiBuilder::text(box, "Amount", UiPlace::at(270, 96, 140, 80), "+" + std::to_string(UIController::kBonusRuby), 48,
+                    SceneStyle::kRuby, TextAlign::MiddleLeft);
+    UiBuilder::text(box, "Content", UiPlace::at(20, 186, 520, 44), "A bonus for coming back from the fight.", 24);
+    GameObject* self = &dim.gameObject();
+    UiBuilder::button(box, "BtnOkThreeRuby", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -20), "OK", [self] {
+        click();
+        self->setActive(false);
+    });
+    dim.gameObject().setActive(false);
+    return dim.gameObject();
+}
+
+Common::SlotItem& rewardView(GameObject& row, int index) {
+    const float x = static_cast<float>(index) * (kRewardWidth + kRewardGap);
+    auto& cell = UiBuilder::panel(row, "Reward" + std::to_string(index + 1), UiPlace::at(x, 0, kRewardWidth, 170),
+                                  SceneStyle::kPanelLight);
+    auto& view = cell.gameObject().addComponent<Common::SlotItem>();
+    view.icon = UiBuilder::image(cell, "Icon", UiPlace::at(35, 8, 80, 80), "").ref<Image>();
+    view.amountTxt = UiBuilder::text(cell, "Amount", UiPlace::at(0, 92, kRewardWidth, 36), "", 26).ref<Text>();
+    view.nameTxt = UiBuilder::text(cell, "Name", UiPlace::at(4, 128, kRewardWidth - 8, 36), "", 18, SceneStyle::kGold)
+                       .ref<Text>();
+    return view;
+}
+
+GameObject& starterPackPanel(Canvas& canvas) {
+    auto& dim = UiBuilder::panel(canvas, "StarterPack", UiPlace::fill(), SceneStyle::kDim);
+    auto& box = UiBuilder::panel(dim, "Panel", UiPlace::centered(900, 520), SceneStyle::kPanel);
+    GameObject* self = &dim.gameObject();
+    UiBuilder::button(box, "BtnCloseStarterPack", UiPlace::corner({1, 0}, 64, 64, -8, 8), "X", [self] {
+        back();
+        self->setActive(false);
+    });
+    auto& slot = dim.gameObject().addComponent<PackageSlot>();
+    slot.packageName = Shop::ShopDefine::kPackageNames[0];
+    slot.titleImg = UiBuilder::image(box, "TitleImg", UiPlace::at(40, 20, 64, 64), "", SceneStyle::kGold).ref<Image>();
+    UiBuilder::text(box, "Title", UiPlace::at(120, 20, 600, 64), "STARTER PACK", 40, SceneStyle::kGold,
+                    TextAlign::MiddleLeft);
+
+    // Up to the carousel's widest package: four rewards across, centred.
+    auto& row = UiBuilder::node(box, "Rewards", UiPlace::at(128, 110, 4 * kRewardWidth + 3 * kRewardGap, 170));
+    GameObject* rowObj = &row.gameObject();
+    slot.makeItemView = [rowObj](int index) -> Common::SlotItem& { return rewardView(*rowObj, index); };
+
+    slot.saleTxt = UiBuilder::text(box, "Sale", UiPlace::at(40, 300, 220, 90), "", 28, SceneStyle::kRuby).ref<Text>();
+    UiBuilder::text(box, "PriceLabel", UiPlace::at(300, 300, 180, 40), "Instead of", 22, kGrey, TextAlign::MiddleLeft);
+    slot.priceTxt =
+        UiBuilder::text(box, "Price", UiPlace::at(300, 340, 180, 44), "", 30, kGrey, TextAlign::MiddleLeft).ref<Text>();
+    UiBuilder::text(box, "RealPriceLabel", UiPlace::at(520, 300, 180, 40), "Only", 22, Color::white(),
+                    TextAlign::MiddleLeft);
+    slot.realPriceTxt = UiBuilder::text(box, "RealPrice", UiPlace::at(520, 336, 200, 52), "", 40, SceneStyle::kGold,
+                                        TextAlign::MiddleLeft)
+                            .ref<Text>();
+    // Purchases come with the shop; until then the offer is shown and the button says so.
+    auto& buy = UiBuilder::button(box, "BtnBuyStarterPack", UiPlace::corner({0.5f, 1.0f}, 320, 72, 0, -24),
+                                  "BUY (SHOP CLOSED)");
+    buy.interactable = false;
+    dim.gameObject().setActive(false);
+    return dim.gameObject();
+}
+
+GameObject& homeEntry(RectTransform& column, const std::string& name, const std::string& label,
+                      std::function<void()> onClick) {
+    return UiBuilder::button(column, name, UiPlace::sized(220, 50), label, std::move(onClick)).gameObject();
+}
+
+}  // namespace
+
+void buildMenuHome(Canvas& canvas) {
+    // Made before every screen, so the screens draw above the home screen's column.
+    auto& column = UiBuilder::node(canvas, "HomeColumn", UiPlace::corner({1, 0}, 220, 280, -16, 176));
+    UiBuilder::layout(column, LayoutGroup::Kind::Column, 6.0f);
+    homeEntry(column, "BtnAccessories", "ACCESSORIES", onController([](UIController& c) { c.openAccessories(); }));
+    homeEntry(column, "BtnSurvival", "SURVIVAL [S]", onController([](UIController& c) { c.openSurvival(); }));
+    // The mission screen is not in this menu yet: the button waits for it, its badge already counts.
+    GameObject& mission = homeEntry(column, "BtnMission", "MISSIONS", {});
+    mission.getComponent<Button>()->interactable = false;
+    auto& missionBadge = mission.addComponent<MissionNotifer>();
+    redNote(mission, missionBadge, missionBadge.counterTxt);
+    homeEntry(column, "BtnStarterPack", "STARTER PACK", onController([](UIController& c) { c.showStarterPack(); }));
+
+    MenuPanel panel = makeMenuPanel(canvas, "Accessories", UIController::kTitleAccessories);
+    struct Tile {
+        const char* name;
+        const char* label;
+        const char* icon;
+        void (UIController::*open)();
+    };
+    // No chests yet, so no treasure tile: its page comes with them.
+    const Tile tiles[] = {{"BtnTabCraft", "CRAFT", "ui/craft", &UIController::onOpenTabCraft},
+                          {"BtnTabInventory", "INVENTORY", "ui/inventory", &UIController::onOpenTabInventory},
+                          {"BtnTabCloth", "CLOTHES", "ui/clothes", &UIController::onOpenTabCloth}};
+    auto& row = UiBuilder::node(panel.body, "Tabs", UiPlace::centered(3 * 320 + 2 * 40, 320));
+    UiBuilder::layout(row, LayoutGroup::Kind::Row, 40.0f);
+    for (const Tile& tile : tiles) {
+        auto& b = UiBuilder::button(row, tile.name, UiPlace::sized(320, 320), "",
+                                    onController([open = tile.open](UIController& c) { (c.*open)(); }));
+        UiBuilder::image(b, "Icon", UiPlace::centered(140, 140, 0, -40), tile.icon);
+        UiBuilder::text(b, "Label", UiPlace::at(0, 230, 320, 60), tile.label, 34, Color::black());
+    }
+}
+
+void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObject& loading) {
+    GameObject& root = canvas.gameObject();
+    auto& controller = GameObject::create("UIController")->addComponent<UIController>();
+
+    GameObject* accessories = child(&root, "Accessories");
+    GameObject* inventory = child(&root, "Inventory");
+    controller.accessories = refOf(accessories);
+    controller.title = componentRef<Text>(child(child(accessories, "TitleBar"), "Title"));
+    controller.tabCraft = refOf(child(&root, "CraftScreen"));
+    controller.tabInventory = refOf(inventory);
+    controller.tabCloth = refOf(child(&root, "ItemUpgrade"));
+    controller.materialTab = componentRef<Button>(child(child(inventory, "Body"), "TabMaterials"));
+    controller.itemUpgrade = controller.tabCloth;
+    controller.upgradePopup = controller.tabCloth;
+    controller.skillTree = refOf(child(&root, "SkillTree"));
+    controller.selectLevel = componentRef<SelectLevel>(child(&root, "SelectLevel"));
+    controller.selectLevelBoss = componentRef<SelectLevelBoss>(child(&root, "SelectLevelBoss"));
+    controller.prePlay = refOf(child(&root, "PrePlay"));
+    controller.enterYourName = refOf(child(&root, "EnterYourName"));
+    controller.outSlotItem = messages.outOfSlot;
+    if (QuitApp* quit = messages.quitApp.get()) {
+        controller.quitApp = quit->gameObject().ref();
+        // Quitting goes back to the hero choice through the menu's own loading screen, never
+        // through one of the loading screens that start a level.
+        quit->loading = componentRef<LoadingHelper>(&loading);
+    }
+
+    SurvivalPopup& survival = SurvivalPopup::build(canvas);
+    controller.survivalPopup = survival.gameObject().ref();
+    controller.starterPack = starterPackPanel(canvas).ref();
+    controller.threeRuby = threeRubyPanel(canvas).ref();
+
+    // Drawn over the home screen's column and the screens when it is due at start.
+    if (GameObject* name = controller.enterYourName.get()) name->transform().setParent(name->transform().parent());
+}
