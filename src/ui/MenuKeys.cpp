@@ -8,7 +8,6 @@ void MenuKeys::bind(zb::Key key, std::vector<zb::Ref<zb::Button>> buttons) {
 }
 
 void MenuKeys::onEnable() {
-    enabledFrame_ = zb::Time::frameCount();
     // The screen may have changed while it was away (a level won opens the next one).
     focused_ = -1;
     settle();
@@ -58,7 +57,7 @@ void MenuKeys::showMark() {
 
 void MenuKeys::update() {
     const std::int64_t frame = zb::Time::frameCount();
-    if (frame == enabledFrame_ || frame == actedFrame_ || covered()) return;
+    if (frame == actedFrame_ || covered()) return;
     // Pages turn and levels open under the cursor without a key: it follows.
     settle();
 

@@ -49,8 +49,6 @@ private:
     void showMark();
 
     int focused_ = -1;
-    // A screen opened by a key listens from the next frame on, so it does not take that same key.
-    std::int64_t enabledFrame_ = -1;
     // One key press acts once: a message closed by Enter does not let the screen below take the Enter.
     static inline std::int64_t actedFrame_ = -1;
 };

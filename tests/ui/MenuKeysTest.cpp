@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
+#include "support/TestEngine.h"
+#include "ui/MenuKeys.h"
+
+using namespace zb;
+
+namespace {
+
+class MenuKeysTest : public zbtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = &UiBuilder::canvas();
+    }
+    GameObject& screen(const std::string& name) {
+        return UiBuilder::panel(*canvas, name, UiPlace::fill(), Color::black()).gameObject();
+    }
+    Button& counter(GameObject& parent, const std::string& name, int& count) {
+        return UiBuilder::button(parent, name, UiPlace::at(0, 0, 100, 50), name, [&count] { ++count; });
+    }
+    void key(Key k) {
+        engine->input().press(k);
+        engine->step();
+        engine->input().release(k);
+        engine->step();
+    }
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(MenuKeysTest, OneKeyPressActsOnOneScreenWhateverOrderTheyWereMadeIn) {
+    // The screen on top is made first, so it hears the keys first: closing it must not hand the same
+    // press to the screen below.
+    GameObject& top = screen("Top");
+    GameObject& bottom = screen("Bottom");
+    int bottomPresses = 0;
+    Button& bottomBtn = counter(bottom, "BtnBottom", bottomPresses);
+    GameObject* topObj = &top;
+    Button& close = UiBuilder::button(top, "BtnClose", UiPlace::at(0, 0, 100, 50), "OK", [topObj] {
+        topObj->setActive(false);
+    });
+    auto& topKeys = top.addComponent<MenuKeys>();
+    topKeys.bind(Key::Enter, {close.ref<Button>()});
+    auto& bottomKeys = bottom.addComponent<MenuKeys>();
+    bottomKeys.bind(Key::Enter, {bottomBtn.ref<Button>()});
+    bottomKeys.covers = {top.ref()};
+    engine->step();
+    engine->step();
+
+    key(Key::Enter);
+    EXPECT_FALSE(top.activeSelf());
+    EXPECT_EQ(bottomPresses, 0);
+    key(Key::Enter);
+    EXPECT_EQ(bottomPresses, 1);
+}
+
+// Key handling of its own elsewhere in the menu (a shortcut on the home screen).
+class OpenOnEnter : public Component {
+public:
+    Ref<GameObject> target;
+    void update() override {
+        if (Input::getKeyDown(Key::Enter)) target->setActive(true);
+    }
+};
+
+TEST_F(MenuKeysTest, AScreenOpenedByAKeyDoesNotTakeThatKey) {
+    GameObject& home = screen("Home");
+    GameObject& top = screen("Top");
+    int topPresses = 0;
+    Button& topBtn = counter(top, "BtnTop", topPresses);
+    auto& topKeys = top.addComponent<MenuKeys>();
+    topKeys.bind(Key::Enter, {topBtn.ref<Button>()});
+    top.setActive(false);
+    home.addComponent<OpenOnEnter>().target = top.ref();
+    engine->step();
+    engine->step();
+
+    key(Key::Enter);
+    ASSERT_TRUE(top.activeSelf());
+    EXPECT_EQ(topPresses, 0);
+    home.setActive(false);
+    key(Key::Enter);
+    EXPECT_EQ(topPresses, 1);
+}
+
+TEST_F(MenuKeysTest, TheCursorWalksUsableStopsAndFollowsWhenItsStopCloses) {
+    GameObject& map = screen("Map");
+    std::vector<int> presses(5, 0);
+    auto& keys = map.addComponent<MenuKeys>();
+    std::vector<Button*> stops;
+    for (int i = 0; i < 5; ++i) {
+        Button& b = counter(map, "Stop" + std::to_string(i), presses[static_cast<std::size_t>(i)]);
+        auto& mark = UiBuilder::image(b, "Mark", UiPlace::fill(), "");
+        keys.cursor.push_back(b.ref<Button>());
+        keys.cursorMarks.push_back(mark.gameObject().ref());
+        stops.push_back(&b);
+    }
+    stops[2]->interactable = false;
+    stops[4]->gameObject().setActive(false);
+    engine->step();
+    engine->step();
+    // It starts on the furthest stop that can be pressed.
+    EXPECT_EQ(keys.focused(), 3);
+    EXPECT_TRUE(stops[3]->gameObject().findChild("Mark")->activeSelf());
+    key(Key::Right);
+    EXPECT_EQ(keys.focused(), 3);
+    key(Key::Left);
+    EXPECT_EQ(keys.focused(), 1);
+    EXPECT_FALSE(stops[3]->gameObject().findChild("Mark")->activeSelf());
+    EXPECT_TRUE(stops[1]->gameObject().findChild("Mark")->activeSelf());
+    key(Key::Enter);
+    EXPECT_EQ(presses, (std::vector<int>{0, 1, 0, 0, 0}));
+
+    stops[1]->interactable = false;
+    engine->step();
+    EXPECT_EQ(keys.focused(), 3);
+    key(Key::Enter);
+    EXPECT_EQ(presses, (std::vector<int>{0, 1, 0, 1, 0}));
+}
+
+}  // namespace
