@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/BotRun.h"
+#include "app/art/SpriteArt.h"
+#include "app/art/WorldArt.h"
 #include "app/WindowRun.h"
 
 #include "data/DataHolder.h"
@@ -26,6 +28,8 @@ int runGame(const AppOptions& options) {
     DataHolder::devKeys = options.dev;
 
     registerGameScenes(engine.scenes());
+    registerSpriteArt();
+    registerWorldArt();
     engine.scenes().loadScene("SelectCharacter");
     int frames = 0;
     const int budget = options.frames.value_or(60);
