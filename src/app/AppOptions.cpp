@@ -24,6 +24,8 @@ const char* appUsage() {
            "  --frames N              stop after N frames (drawn frames in the window)\n"
            "  --screenshot FILE       write a PNG of the last frame\n"
            "  --click NAME            press the button of that object name (repeatable)\n"
+           "  --record FILE           with --headless --bot: write what the run needs to happen again\n"
+           "  --replay FILE           with --headless: play a recorded run again (on a copy of its data dir)\n"
            "  --dev                   development keys\n";
 }
 
@@ -106,11 +108,26 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--click") {
             if (!value(s)) return std::nullopt;
             o.clicks.push_back(s);
+        } else if (a == "--record" || a == "--replay") {
+            if (!value(s)) return std::nullopt;
+            (a == "--record" ? o.record : o.replay) = s;
         } else if (a == "--screenshot") {
             if (!value(s)) return std::nullopt;
             o.screenshot = s;
         } else {
             error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (!o.record.empty() || !o.replay.empty()) {
+        // A replay has only the file to go on: the web service's answers are not in it.
+        const char* why = !o.record.empty() && !o.replay.empty() ? "--record and --replay do not go together"
+                          : !o.record.empty() && !(o.headless && o.bot) ? "--record needs --headless --bot"
+                          : !o.replay.empty() && (o.bot || !o.headless) ? "--replay needs --headless and no --bot"
+                          : !o.serverUrl.empty() ? "--record and --replay run offline: leave out --server"
+                                                 : nullptr;
+        if (why) {
+            error = why;
             return std::nullopt;
         }
     }

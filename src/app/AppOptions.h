@@ -23,6 +23,8 @@ struct AppOptions {
     std::optional<int> frames;
     std::filesystem::path screenshot;
     std::vector<std::string> clicks;  // buttons to press by object name, in order, after the frames
+    std::filesystem::path record;  // --record: the run's seed, clock, selection and commands go here
+    std::filesystem::path replay;  // --replay: plays such a file again instead of the auto player
     std::optional<bool> fullscreen;  // --fullscreen / --windowed; unset: as the player left it
     bool stats = false;              // print start-up, memory and CPU figures at the end (window)
     bool help = false;

@@ -1,8 +1,12 @@
 #include "app/BotRun.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "app/ReplayFile.h"
 
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
@@ -11,8 +15,10 @@
 #include "hero/Hero.h"
 #include "hero/UIHeroInfo.h"
 #include "level/AutoPlayer.h"
+#include "level/CommandReplay.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
+#include "level/PlayerCommands.h"
 #include "level/PrePlay.h"
 #include "level/SelectHero.h"
 #include "level/SurvivalPopup.h"
@@ -21,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/device/DeviceClock.h"
 #include "scenes/GameScenes.h"
 #include "ui/LoadingHelper.h"
 
@@ -57,13 +64,25 @@ bool parseLevel(const AppOptions& o, Selection& s, std::string& error) {
     return true;
 }
 
+// Who plays a level: the auto player (its commands noted into `record` when there is one), or a
+// recorded script played back with no auto player.
+struct Drive {
+    ReplayFile* record = nullptr;
+    std::shared_ptr<CommandReplay::Script> replay;
+    std::time_t replayClockStart = 0;
+    // A recorded or replayed run keeps the device clock on the fixed steps: pinned where it started
+    // and one second on every sixty frames, so dates move with the game and never with the machine.
+    bool clockOnSteps() const { return record || replay; }
+};
+
 class Bot {
 public:
-    Bot(zb::Engine& engine, const AppOptions& o) : engine_(engine), o_(o) {}
+    Bot(zb::Engine& engine, const AppOptions& o, const Drive& drive) : engine_(engine), o_(o), drive_(drive) {}
 
     void step() {
         engine_.step();
         ++frames_;
+        if (drive_.clockOnSteps() && engine_.time().frame() % 60 == 0) engine_.clock().advance(1);
     }
     bool stepUntil(const std::function<bool()>& done, long long limit) {
         for (long long i = 0; i < limit; ++i) {
@@ -113,17 +132,31 @@ public:
         GameManager* attached = nullptr;
         double levelStart = zb::Time::time();
         timedOut = false;
+        // The level's commands, whoever sends them; only those of the level are part of the run.
+        zb::Event<const PlayerCommand&>::Id listening = 0;
+        if (drive_.record) {
+            ReplayFile* record = drive_.record;
+            listening = PlayerCommands::onCommand.subscribe([record](const PlayerCommand& c) {
+                record->commands.push_back(c);
+            });
+        }
         for (long long i = 0; i < kLevelFrames; ++i) {
             GameManager* gm = gameManager();
             if (gm && gm != attached) {
                 // A new level scene (the first-play fight restarts as the real level): switch its
-                // auto player on, as the AUTO button does.
-                AutoPlayer* bot = gm->getComponent<AutoPlayer>();
-                if (!bot) {
-                    bot = &gm->gameObject().addComponent<AutoPlayer>();
-                    bot->gm = gm->ref<GameManager>();
+                // auto player on, as the AUTO button does, or put the replay in its place.
+                if (drive_.replay) {
+                    auto& replay = gm->gameObject().addComponent<CommandReplay>();
+                    replay.gm = gm->ref<GameManager>();
+                    replay.script = drive_.replay;
+                } else {
+                    AutoPlayer* bot = gm->getComponent<AutoPlayer>();
+                    if (!bot) {
+                        bot = &gm->gameObject().addComponent<AutoPlayer>();
+                        bot->gm = gm->ref<GameManager>();
+                    }
+                    bot->setEnabled(true);
                 }
-                bot->setEnabled(true);
                 attached = gm;
                 levelStart = zb::Time::time();
             }
@@ -135,6 +168,7 @@ public:
             }
             step();
         }
+        if (listening) PlayerCommands::onCommand.unsubscribe(listening);
         wallMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         levelFrames_ = frames_ - framesAtStart;
         return true;
@@ -192,28 +226,26 @@ private:
 
     zb::Engine& engine_;
     const AppOptions& o_;
+    const Drive& drive_;
     long long frames_ = 0;
     long long levelFrames_ = 0;
     double wallMs_ = 0.0;
 };
 
-}  // namespace
-
-int runBot(const AppOptions& options) {
-    Selection selection;
-    std::string error;
-    if (!parseLevel(options, selection, error)) {
-        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
-        return 2;
-    }
+// The hero choice, then each run: pay, play, report, home. The exit code of runBot.
+int playRuns(const AppOptions& options, const Selection& selection, const Drive& drive) {
     zb::EngineOptions eo;
     eo.dataDir = options.dataDir;
     eo.serverUrl = options.serverUrl;
     eo.seed = options.seed;
     zb::Engine engine(eo);
-    zb::Log::info("bot: " + options.mode + " " + selection.code);
+    zb::Log::info("bot: " + options.mode + " " + selection.code + (drive.replay ? " (replay)" : ""));
+    if (drive.record) {
+        drive.record->clockStart = engine.clock().now();
+    }
+    if (drive.clockOnSteps()) engine.clock().pin(drive.record ? drive.record->clockStart : drive.replayClockStart);
     registerGameScenes(engine.scenes());
-    Bot bot(engine, options);
+    Bot bot(engine, options, drive);
     if (!bot.chooseHero()) {
         std::fputs("zorvik: the hero choice did not reach the main menu\n", stderr);
         return 1;
@@ -223,6 +255,7 @@ int runBot(const AppOptions& options) {
         if (!refusal.empty()) {
             std::printf("{\"level\":\"%s\",\"mode\":\"%s\",\"run\":%d,\"refused\":\"%s\"}\n", selection.code.c_str(),
                         options.mode.c_str(), run + 1, refusal.c_str());
+            std::fflush(stdout);
             return 3;
         }
         bool timedOut = false;
@@ -237,4 +270,84 @@ int runBot(const AppOptions& options) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int runBot(const AppOptions& options) {
+    Selection selection;
+    std::string error;
+    if (!parseLevel(options, selection, error)) {
+        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.record.empty()) return playRuns(options, selection, Drive{});
+
+    // Found out now rather than after a long run.
+    const auto folder = options.record.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "zorvik: --record: no folder %s\n", folder.string().c_str());
+        return 2;
+    }
+    ReplayFile record;
+    record.seed = options.seed;
+    record.mode = options.mode;
+    record.level = options.level;
+    record.map = selection.map;
+    record.levelNumber = selection.level;
+    record.difficulty = options.difficulty;
+    record.hero = options.hero;
+    record.numModeGame = selection.mode;
+    record.runs = options.runs;
+    record.maxSeconds = options.maxSeconds;
+    Drive drive;
+    drive.record = &record;
+    const int code = playRuns(options, selection, drive);
+    // Kept whatever the outcome: a run that went wrong is the one worth playing again.
+    if (!record.save(options.record, error)) {
+        std::fprintf(stderr, "zorvik: --record: %s\n", error.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
+}
+
+int runReplay(const AppOptions& options) {
+    // Everything is checked before the engine opens the save, so a bad file never touches it.
+    ReplayFile file;
+    std::string error;
+    if (!ReplayFile::load(options.replay, file, error)) {
+        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+        return 2;
+    }
+    AppOptions o = options;
+    o.bot = true;
+    o.mode = file.mode;
+    o.level = file.level;
+    o.hero = file.hero;
+    o.heroGiven = true;
+    o.difficulty = file.difficulty;
+    o.runs = file.runs;
+    o.maxSeconds = file.maxSeconds;
+    o.seed = file.seed;
+    Selection selection;
+    if (!parseLevel(o, selection, error) || selection.mode != file.numModeGame ||
+        (selection.mode != 2 && (selection.map != file.map || selection.level != file.levelNumber))) {
+        std::fprintf(stderr, "zorvik: replay file %s: the selection does not agree with itself\n",
+                     options.replay.string().c_str());
+        return 2;
+    }
+    Drive drive;
+    drive.replay = std::make_shared<CommandReplay::Script>();
+    drive.replay->commands = std::move(file.commands);
+    drive.replayClockStart = file.clockStart;
+    const int code = playRuns(o, selection, drive);
+    const CommandReplay::Script& s = *drive.replay;
+    const auto left = s.commands.size() - s.next;
+    if (s.late > 0 || s.refused > 0 || left > 0) {
+        std::fprintf(stderr, "zorvik: the replay went out of step: %d commands late, %d not taken, %zu never sent\n",
+                     s.late, s.refused, left);
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }

@@ -17,6 +17,7 @@
 
 int runGame(const AppOptions& options) {
     if (!options.headless) return runWindow(options);
+    if (!options.replay.empty()) return runReplay(options);
     if (options.bot) return runBot(options);
     zb::EngineOptions eo;
     eo.dataDir = options.dataDir;

@@ -144,7 +144,8 @@ void Thudrin::hit(int _damage) {
     // Nothing counted, or the blow was fatal and the death cry must not be cut off.
     if (isDie || blocked()) return;
     if (GameConfig::soundVolume > 0.0f) {
-        rdAction = zb::Random::range(0, 2);
+        // Drawn for the ear only, so the sound setting never moves the fight's draws.
+        rdAction = zb::Random::presentationRange(0, 2);
         playAudio(rdAction == 0 ? hit1 : hit2);
     }
 }

@@ -195,7 +195,8 @@ void Hero::hit(int d) {
     }
     if (auto* flash = hitAnimator.get()) flash->play("heroHit");
     if (auto* hurt = _audioSourceHitObj.get(); hurt && !hurt->isPlaying()) {
-        const int r2 = zb::Random::range(0, 3);
+        // Which cry plays is for the ear only: it must not move the fight's draws.
+        const int r2 = zb::Random::presentationRange(0, 3);
         rdOneHit = r2;
         playAudio(*hurt, r2 == 0 ? _audioGame.hit1 : r2 == 1 ? _audioGame.hit2 : _audioGame.hit3);
     }

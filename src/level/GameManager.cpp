@@ -11,6 +11,7 @@
 #include "hero/PetAnimation.h"
 #include "level/CameraFollow.h"
 #include "level/GameResult.h"
+#include "level/PlayerCommands.h"
 #include "level/Timer.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
@@ -68,6 +69,7 @@ void GameManager::readKeyboard() {
 }
 
 void GameManager::moveLeft() {
+    const PlayerCommands::Note note("moveLeft");
     joytickArrow = -1;
     Hero* h = hero.get();
     if (!h || h->arrow == -1 || blocked()) return;
@@ -76,6 +78,7 @@ void GameManager::moveLeft() {
 }
 
 void GameManager::moveRight() {
+    const PlayerCommands::Note note("moveRight");
     joytickArrow = 1;
     Hero* h = hero.get();
     if (!h || h->arrow == 1 || blocked()) return;
@@ -84,28 +87,33 @@ void GameManager::moveRight() {
 }
 
 void GameManager::idle() {
+    const PlayerCommands::Note note("idle");
     if (blocked()) return;
     if (Hero* h = hero.get()) h->idle();
     joytickArrow = 0;
 }
 
 void GameManager::jump() {
+    const PlayerCommands::Note note("jump");
     if (blocked()) return;
     if (Hero* h = hero.get()) h->jump();
     Hero::jumpLoop = true;
 }
 
 void GameManager::jumpUp() {
+    const PlayerCommands::Note note("jumpUp");
     Hero::jumpLoop = false;
 }
 
 void GameManager::attackDown() {
+    const PlayerCommands::Note note("attackDown");
     if (blocked()) return;
     Hero::is_loopCombo = true;
     if (Hero* h = hero.get()) h->attack();
 }
 
 void GameManager::attackUp() {
+    const PlayerCommands::Note note("attackUp");
     Hero::is_loopCombo = false;
 }
 
@@ -124,12 +132,14 @@ void GameManager::startCooldown(int index) {
 }
 
 void GameManager::skillSingle() {
+    const PlayerCommands::Note note("skillSingle");
     if (!buttonReady(kBtnDash, true, true)) return;
     hero->skill_rotation();
     startCooldown(kBtnDash);
 }
 
 void GameManager::skillUpgrade() {
+    const PlayerCommands::Note note("skillUpgrade");
     if (!buttonReady(kBtnSkill1, true, true)) return;
     hero->skill_2();
     startCooldown(kBtnSkill1);
@@ -137,6 +147,7 @@ void GameManager::skillUpgrade() {
 }
 
 void GameManager::skillZephorb(int numButton) {
+    const PlayerCommands::Note note("skillZephorb", numButton);
     if (numButton < 0 || numButton >= kButtonCount) return;
     if (!buttonReady(numButton, true, true)) return;
     hero->skill_3(numButton);
@@ -163,6 +174,7 @@ void GameManager::skillZephorb(int numButton) {
 }
 
 void GameManager::callPetSupport() {
+    const PlayerCommands::Note note("callPetSupport");
     if (!buttonReady(kBtnPet, true, false)) return;
     startCooldown(kBtnPet);
     zb::GameObject* carrier = petCarrier.get();
@@ -175,6 +187,7 @@ void GameManager::callPetSupport() {
 }
 
 void GameManager::awk() {
+    const PlayerCommands::Note note("awk");
     if (!buttonReady(kBtnAwk, false, true)) return;
     hero->AWK();
     startCooldown(kBtnAwk);

@@ -17,6 +17,7 @@
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
+#include "level/PlayerCommands.h"
 #include "level/RoundSurvival.h"
 #include "level/Timer.h"
 #include "platform/anim/StateAnimator.h"
@@ -376,6 +377,7 @@ zb::Routine GameManager::leaving(std::string sceneName) {
 }
 
 void GameManager::openPopupGamePause() {
+    const PlayerCommands::Note note("openPopupGamePause");
     show(popupGamePause, true);
     setVolumeCharacter(0.0f);
 }
@@ -429,6 +431,7 @@ void GameManager::requestInterstitial() {
 }
 
 void GameManager::watchVideo() {
+    const PlayerCommands::Note note("watchVideo");
     if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
     playAudioClick();
     const auto self = ref<GameManager>();
@@ -442,6 +445,7 @@ void GameManager::watchVideo() {
 }
 
 void GameManager::continueRuby() {
+    const PlayerCommands::Note note("continueRuby");
     playAudioClick();
     if (countRuby_playAgain >= GameConfig::numPlayAgain_ruby) return;
     const int price = rubies_value[static_cast<std::size_t>(countRuby_playAgain)];

@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "level/GameManager.h"
+#include "level/PlayerCommands.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -24,6 +25,7 @@ void GamePausePopup::gameResume() {
 }
 
 void GamePausePopup::btnResume() {
+    const PlayerCommands::Note note("btnResume");
     zb::Time::setTimeScale(1.0f);
     if (auto* a = _animator.get()) a->play("close");
     if (auto* gm = _gamemanager.get()) gm->setVolumeCharacter(GameConfig::soundVolume);

@@ -1,5 +1,6 @@
 #include "ui/NotificationPopup.h"
 
+#include "level/PlayerCommands.h"
 #include "platform/ui/Sprites.h"
 
 void NotificationPopup::awake() { instance = ref<NotificationPopup>(); }
@@ -12,7 +13,11 @@ void NotificationPopup::setOkAction(std::function<void()> onOk) {
     auto* ok = btnOk.get();
     if (!ok) return;
     ok->onClick.clear();
-    ok->onClick.subscribe(std::move(onOk));
+    // OK answers a message the game asked; inside a level that is a command like any control's.
+    ok->onClick.subscribe([onOk = std::move(onOk)] {
+        const PlayerCommands::Note note("notificationOk");
+        if (onOk) onOk();
+    });
 }
 
 void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& picture) {

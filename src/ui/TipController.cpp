@@ -28,6 +28,7 @@ const std::array<std::string_view, 17> TipController::tips = {
 };
 
 void TipController::start() {
-    const int i = zb::Random::range(0, static_cast<int>(tips.size()));
+    // A tip is for the eye only: the game's generator stays where the level left it.
+    const int i = zb::Random::presentationRange(0, static_cast<int>(tips.size()));
     if (auto* t = contentTxt.get()) t->setText("Tip: " + std::string(tips[static_cast<std::size_t>(i)]));
 }

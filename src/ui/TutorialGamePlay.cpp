@@ -1,5 +1,6 @@
 #include "ui/TutorialGamePlay.h"
 
+#include "level/PlayerCommands.h"
 #include "level/Timer.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/ui/SortingOverride.h"
@@ -53,6 +54,7 @@ void TutorialGamePlay::showStep(int step) {
 }
 
 void TutorialGamePlay::touchToContinue() {
+    const PlayerCommands::Note note("touchToContinue");
     count += 1;
     if (count > kLastStep) {
         skip();

@@ -16,6 +16,7 @@
 #include "level/HighScoreBoss.h"
 #include "level/LevelUpPopup.h"
 #include "level/MoveController.h"
+#include "level/PlayerCommands.h"
 #include "level/Timer.h"
 #include "enemies/ListCoins.h"
 #include "hero/UIHeroInfo.h"
@@ -30,6 +31,7 @@
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Random.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/device/Device.h"
@@ -92,6 +94,8 @@ void resetGlobals() {
     MenuKeys::restoreInitialValues();
     Timer::restoreInitialValues();
     MoveController::restoreInitialValues();
+    PlayerCommands::restoreInitialValues();
+    zb::Random::restorePresentation();
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::CanvasRenderer::clearWidgetAnimations();

@@ -62,4 +62,12 @@ float Random::rangeFloat(float a, float b) {
 int Random::range(int a, int b) { return Engine::current().random().rangeInt(a, b); }
 float Random::range(float a, float b) { return Engine::current().random().rangeFloat(a, b); }
 
+Random& Random::presentation() {
+    static Random generator(kPresentationSeed);
+    return generator;
+}
+int Random::presentationRange(int a, int b) { return presentation().rangeInt(a, b); }
+float Random::presentationRange(float a, float b) { return presentation().rangeFloat(a, b); }
+void Random::restorePresentation() { presentation().setSeed(kPresentationSeed); }
+
 }  // namespace zb

@@ -20,6 +20,15 @@ public:
     static int range(int a, int b);
     static float range(float a, float b);
 
+    // Looks and sounds only (the loading tip, which cry plays, effect scatter, shake jitter): a
+    // generator of its own, so what the player sees or hears never moves the game's draws and a
+    // replay stays in step whatever the settings or the renderer do.
+    static Random& presentation();
+    static int presentationRange(int a, int b);
+    static float presentationRange(float a, float b);
+    static void restorePresentation();
+    static constexpr std::uint64_t kPresentationSeed = 0x10c0105;
+
 private:
     std::uint64_t below(std::uint64_t n);
     std::uint64_t state_[4] = {};
