@@ -291,6 +291,22 @@ TEST_F(PrePlayTest, SkipWithTwoFreeSlotsWarnsFirstThenPaysTheLevelOutAsAVictory)
     EXPECT_FALSE(root("BtnSkipLevel")->getComponent<zb::Button>()->isUsable());
 }
 
+TEST_F(PrePlayTest, NextAfterSkippingTheLastLevelOfAChapterOpensTheFirstOfTheNext) {
+    for (int l = 1; l <= 15; ++l) win("1-" + std::to_string(l), 3, 90);
+    player().skip = 1;
+    open(15);
+    ASSERT_TRUE(press(root("BtnSkipLevel")));
+    ASSERT_TRUE(engine->runUntil([&] { return result().can_click; }, 60 * 10));
+    if (auto* levelUp = LevelUpPopup::instance->group.get(); shown(levelUp)) press(under(levelUp, "BtnClose"));
+    ASSERT_TRUE(press(under(result().popup.get(), "BtnNextWin")));
+    EXPECT_EQ(DataHolder::selectedMap, 2);
+    EXPECT_EQ(DataHolder::selectedlevel, 1);
+    EXPECT_TRUE(shown(root("Chapter2")));
+    EXPECT_FALSE(shown(root("Chapter1")));
+    ASSERT_TRUE(shown(panel()));
+    EXPECT_EQ(textOf(under(panel(), "Name")), definition("2-1").nameLevel);
+}
+
 TEST_F(PrePlayTest, SkipWithoutATicketShowsWhyAndHomeClosesTheMenusResult) {
     win("1-1", 3, 120);
     win("1-2", 1, 20);
