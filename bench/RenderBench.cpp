@@ -145,7 +145,6 @@ void BM_BusyLevelFrameSoftware(benchmark::State& state) {
     DataHolder::restoreInitialValues();
     Hero::restoreInitialValues();
     GameManager::numGame = 0;
-    zb::WorldRenderer::restoreInitialValues();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

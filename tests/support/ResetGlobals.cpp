@@ -33,7 +33,6 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Random.h"
 #include "platform/render/CanvasRenderer.h"
-#include "platform/render/WorldRenderer.h"
 #include "platform/device/Device.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Sprites.h"
@@ -101,7 +100,6 @@ void resetGlobals() {
     zb::CanvasRenderer::clearWidgetAnimations();
     zb::AudioBackend::installSilent();
     zb::Camera::restoreInitialValues();
-    zb::WorldRenderer::restoreInitialValues();
     AdsController::Instance.reset();
     FANController::Settings::restoreInitialValues();
     zb::AdService::installLocal();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/art/WorldArt.h"
+#include "data/GameSave.h"
 #include "hero/Set_number_show.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -143,10 +144,12 @@ void paintEnemySwing(const zb::ArtContext& ctx) {
     }
 }
 
-// A transformation aura: flames licking up around the hero's body.
+// A transformation aura: flames licking up around the hero's body, in the colour of the hero who
+// transforms (the princess's own aura is hers alone).
 void paintAura(const zb::ArtContext& ctx) {
     const Frame f = frameOf(ctx);
-    const bool princess = has(ctx.art, "princess");
+    const bool princess = GameSave::numHero == 1;
+    if (has(ctx.art, "princess") && !princess) return;
     const bool second = has(ctx.art, "Aura2");
     const Color col = princess ? Color::rgba(0.75f, 0.3f, 1.0f, 0.35f)
                                : (second ? Color::rgba(1.0f, 0.9f, 0.3f, 0.3f) : Color::rgba(1.0f, 0.4f, 0.1f, 0.35f));

@@ -201,6 +201,7 @@ Pose poseFor(const std::string& anim, float p, double time) {
         const float k = smooth(p / 0.55f);
         q.fall = -1.45f * k;
         q.push = 0.6f * k;
+        q.lift = 0.15f * k;  // lying on the ground, not through it
         q.shoulderF = 2.0f * k + 0.9f * (1 - k);
         q.shoulderB = 2.4f * k;
         q.elbowF = q.elbowB = 0.4f;
@@ -351,8 +352,11 @@ void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, 
         }
     }
     if (pose.glow > 0.05f) {
-        blob(p, f, {0.0f, H * 0.55f}, H * 0.45f, H * 0.6f, look.aura.withAlpha(0.35f * pose.glow));
-        blob(p, f, {0.0f, H * 0.5f}, H * 0.32f, H * 0.45f, mix(look.aura, Color::rgba(1, 1, 1), 0.5f).withAlpha(0.25f * pose.glow));
+        // Energy gathering: a bright rim and a faint fill, not a muddy cloud over the scenery.
+        blob(p, f, {0.0f, H * 0.55f}, H * 0.45f, H * 0.6f, look.aura.withAlpha(0.18f * pose.glow));
+        const PointF mid = f.at(0.0f, H * 0.55f);
+        const float pulse = 1.0f + 0.06f * std::sin(static_cast<float>(ctx.time) * 20.0f);
+        p.ring(mid.x, mid.y, f.px(H * 0.5f) * pulse, f.px(0.06f), mix(look.aura, Color::rgba(1, 1, 1), 0.3f).withAlpha(0.7f * pose.glow), 32);
     }
 
     const PointF hip{0.0f, legLen - pose.crouch};

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Time.h"
 
 namespace zb {
 
@@ -13,6 +14,11 @@ public:
     int sortingOrder = 0;
     // Tint multiplier the renderer applies (hit flashes use it), 0xRRGGBBAA.
     unsigned tint = 0xffffffffu;
+    // Game time at which it last came into view: a number pops and rises, a burst fades from then,
+    // however often the world is drawn.
+    double shownAt = 0.0;
+
+    void onEnable() override { shownAt = Time::time(); }
 };
 
 }  // namespace zb

@@ -30,7 +30,7 @@ struct ArtContext {
     double stateTime = 0.0;
     bool stateDone = false;  // a state played once has run its length (the flash is over)
     double time = 0.0;       // game time, for idle motion
-    double shownTime = 0.0;  // seconds since the object last came into view (numbers rise, bursts fade)
+    double shownTime = 0.0;  // game seconds since the object last came into view (numbers rise, bursts fade)
     Color tint = Color::white();
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/StateAnimator.h"
@@ -20,16 +19,6 @@ namespace zb {
 namespace {
 
 constexpr float kDefaultSize = 5.4f;
-
-// When each drawn object came into view, so a painter can pop a number up or fade a burst in
-// without the game keeping a clock for it. Entries not drawn in the last frame are dropped, so an
-// object hidden and shown again starts over.
-struct Seen {
-    double since = 0.0;
-    std::uint64_t frame = 0;
-};
-std::unordered_map<const GameObject*, Seen> seen;
-std::uint64_t drawnFrames = 0;
 
 // Pixels of shake per level of "cameraVibrateN": a jab for a punch, a rumble for an ultimate.
 float shakeAmplitude(int level) {
@@ -110,11 +99,6 @@ std::vector<const GameObject*> WorldRenderer::drawList() {
     return out;
 }
 
-void WorldRenderer::restoreInitialValues() {
-    seen.clear();
-    drawnFrames = 0;
-}
-
 void WorldRenderer::draw(Painter& painter) {
     const std::vector<Item> items = collect();
     const Camera* cam = Camera::main();
@@ -122,16 +106,11 @@ void WorldRenderer::draw(Painter& painter) {
     const float ppu = pixelsPerUnit();
     const PointF shake = shakeOffset();
     const double now = Engine::exists() ? Time::time() : 0.0;
-    const std::uint64_t frame = ++drawnFrames;
 
     for (const Item& item : items) {
         GameObject& obj = *item.object;
         const Vec3 scale = obj.transform().lossyScale();
         Vec3 at = obj.transform().position();
-
-        Seen& s = seen[&obj];
-        if (s.frame + 1 != frame) s.since = now;
-        s.frame = frame;
 
         ArtContext ctx{.painter = painter, .object = obj, .art = item.renderer->art, .pixelsPerUnit = ppu, .scaleX = scale.x, .scaleY = scale.y};
         if (auto* own = obj.getComponent<SkeletonAnimation>()) {
@@ -152,7 +131,7 @@ void WorldRenderer::draw(Painter& painter) {
         }
         ctx.screen = {kWidth * 0.5f + (at.x - centre.x) * ppu + shake.x, kHeight * 0.5f - (at.y - centre.y) * ppu + shake.y};
         ctx.time = now;
-        ctx.shownTime = now - s.since;
+        ctx.shownTime = std::max(0.0, now - item.renderer->shownAt);
         ctx.tint = unpack(item.renderer->tint);
 
         if (const WorldArtFn* fn = ArtRegistry::world(ctx.art)) {
@@ -163,10 +142,6 @@ void WorldRenderer::draw(Painter& painter) {
             painter.rect(ctx.screen.x - w * 0.5f, ctx.screen.y - h, w, h, Color::rgba(1.0f, 0.0f, 1.0f, 0.5f));
             painter.text(ctx.art, ctx.screen.x - w * 0.5f, ctx.screen.y - h - 14.0f, 12, Color::white());
         }
-    }
-    // Objects not drawn this frame start their clock again when they next appear.
-    for (auto it = seen.begin(); it != seen.end();) {
-        it = it->second.frame == frame ? std::next(it) : seen.erase(it);
     }
 }
 

@@ -25,8 +25,6 @@ public:
     static PointF shakeOffset();
     // What draw() would paint, back to front.
     static std::vector<const GameObject*> drawList();
-    // Forgets when objects came into view (tests start each case with a fresh engine).
-    static void restoreInitialValues();
 };
 
 }  // namespace zb
