@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiInput.h"
 
 void MenuKeys::bind(zb::Key key, std::vector<zb::Ref<zb::Button>> buttons) {
     bindings.push_back({key, std::move(buttons)});
@@ -58,6 +59,8 @@ void MenuKeys::showMark() {
 void MenuKeys::update() {
     const std::int64_t frame = zb::Time::frameCount();
     if (frame == actedFrame_ || covered()) return;
+    // Letters typed into a field (a name) are text, not commands.
+    if (const zb::UiInput* ui = zb::UiInput::find(); ui && ui->focusedField()) return;
     // Pages turn and levels open under the cursor without a key: it follows.
     settle();
 

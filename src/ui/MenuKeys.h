@@ -13,7 +13,8 @@ class Button;
 // The keyboard's way through a menu screen: keys that press the screen's buttons, and a cursor that
 // the arrows walk along a row of buttons (a map's path of levels) and Enter presses. It lives on the
 // screen's object, so it listens only while the screen is shown, and it stands aside while any of its
-// covers (a message or a panel opened over the screen) is shown, so one key never acts twice.
+// covers (a message or a panel opened over the screen) is shown, so one key never acts twice, and
+// while a text field has the keyboard.
 class MenuKeys : public zb::Component {
 public:
     struct Binding {

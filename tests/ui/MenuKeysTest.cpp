@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UiBuilder.h"
 #include "support/TestEngine.h"
 #include "ui/MenuKeys.h"
@@ -89,6 +90,21 @@ TEST_F(MenuKeysTest, AScreenOpenedByAKeyDoesNotTakeThatKey) {
     home.setActive(false);
     key(Key::Enter);
     EXPECT_EQ(topPresses, 1);
+}
+
+TEST_F(MenuKeysTest, KeysAreTextWhileAFieldIsBeingTyped) {
+    GameObject& panel = screen("Panel");
+    int presses = 0;
+    Button& b = counter(panel, "BtnSkip", presses);
+    auto& field = UiBuilder::inputField(panel, "Name", UiPlace::at(0, 100, 300, 50));
+    panel.addComponent<MenuKeys>().bind(Key::S, {b.ref<Button>()});
+    engine->step();
+    field.activate();
+    key(Key::S);
+    EXPECT_EQ(presses, 0);
+    field.deactivate();
+    key(Key::S);
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(MenuKeysTest, TheCursorWalksUsableStopsAndFollowsWhenItsStopCloses) {
