@@ -56,13 +56,22 @@ void MenuKeys::showMark() {
     }
 }
 
+bool MenuKeys::anyKeyDown() const {
+    for (const Binding& binding : bindings) {
+        if (zb::Input::getKeyDown(binding.key)) return true;
+    }
+    return !cursor.empty() && (zb::Input::getKeyDown(zb::Key::Left) || zb::Input::getKeyDown(zb::Key::Right) ||
+                               zb::Input::getKeyDown(zb::Key::Enter));
+}
+
 void MenuKeys::update() {
     const std::int64_t frame = zb::Time::frameCount();
     if (frame == actedFrame_ || covered()) return;
-    // Letters typed into a field (a name) are text, not commands.
-    if (const zb::UiInput* ui = zb::UiInput::find(); ui && ui->focusedField()) return;
     // Pages turn and levels open under the cursor without a key: it follows.
     settle();
+    if (!anyKeyDown()) return;
+    // Letters typed into a field (a name) are text, not commands.
+    if (const zb::UiInput* ui = zb::UiInput::find(); ui && ui->focusedField()) return;
 
     for (const Binding& binding : bindings) {
         if (!zb::Input::getKeyDown(binding.key)) continue;

@@ -42,6 +42,7 @@ public:
 
 private:
     bool covered() const;
+    bool anyKeyDown() const;
     bool usable(int stop) const;
     // Keeps the cursor on a stop that can be pressed: the furthest one when it stands on none, which on
     // a map is the level to play next.
