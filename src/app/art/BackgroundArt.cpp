@@ -72,7 +72,7 @@ void paintSky(const zb::ArtContext& ctx) {
             o.bands(0, kH * 0.6f, kW, kH * 0.4f, Color::rgba(0.1f, 0.25f, 0.35f), Color::rgba(0.15f, 0.35f, 0.35f), 10);
             for (int i = 0; i < 40; ++i) {
                 const float b = 0.5f + 0.5f * hash01(i + 9);
-                o.rect(hash01(i) * kW, hash01(i + 50) * kH * 0.5f, 2.0f, 2.0f, Color::rgba(b, b, b));
+                o.rect(hash01(i * 7 + 3) * kW, hash01(i * 13 + 311) * kH * 0.5f, 2.0f, 2.0f, Color::rgba(b, b, b));
             }
         }
         p.circle(kW * 0.2f, kH * 0.18f, 80.0f, Color::rgba(0.8f, 0.9f, 1.0f, 0.15f));
