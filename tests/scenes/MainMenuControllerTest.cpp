@@ -16,6 +16,7 @@
 #include "level/LevelData.h"
 #include "level/SelectLevel.h"
 #include "platform/core/Engine.h"
+#include "platform/anim/StateAnimator.h"
 #include "platform/core/Input.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/services/LocalAdService.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/TestEngine.h"
+#include "ui/RateUs.h"
 #include "ui/UIController.h"
 
 using namespace zb;
@@ -186,31 +188,43 @@ TEST_F(MainMenuControllerTest, ALevelLeftPaysThreeRubiesOnceAndSixWithAnIntersti
     }
 }
 
+TEST_F(MainMenuControllerTest, TheMenuOffersTheRatePromptWhenItIsDue) {
+    for (const auto& [plays, offered] : {std::pair{2, true}, std::pair{3, false}, std::pair{10, true}}) {
+        SCOPED_TRACE(plays);
+        hub().playerData->playCount = plays;
+        reloadMenu();
+        ASSERT_TRUE(RateUs::ins.get());
+        EXPECT_EQ(RateUs::ins->anim->state() == "rateOpen", offered);
+    }
+}
+
 TEST_F(MainMenuControllerTest, TheResultScreensButtonsOpenTheirScreenAndPutTheBonusOff) {
     struct Case {
         const char* what;
         bool* flag;
         const char* screen;
     };
+    // The item upgrade is the clothes page of the accessories screen.
     for (const Case& c : {Case{"item upgrade", &DataHolder::showUpgradeItem, "ItemUpgrade"},
                           Case{"skill tree", &DataHolder::showUpgradeSkill, "SkillTree"}}) {
         SCOPED_TRACE(c.what);
         *c.flag = true;
         hub().willShow3Ruby = true;
+        hub().playerData->playCount = 2;
         const int before = ruby();
         reloadMenu();
         EXPECT_TRUE(shown(c.screen));
         EXPECT_FALSE(*c.flag);
         EXPECT_FALSE(shown("ThreeRuby")) << "no bonus check on this visit";
+        EXPECT_NE(RateUs::ins->anim->state(), "rateOpen");
         EXPECT_EQ(ruby(), before);
-        // The next visit pays what was put off.
+        // The next visit runs the check it put off.
         reloadMenu();
         EXPECT_FALSE(shown(c.screen));
+        EXPECT_EQ(RateUs::ins->anim->state(), "rateOpen");
         EXPECT_TRUE(shown("ThreeRuby"));
         EXPECT_EQ(ruby() - before, UIController::kBonusRuby);
     }
-    // The upgrade screen is the clothes page of the accessories screen.
-    EXPECT_TRUE(find("Accessories") != nullptr);
 }
 
 TEST_F(MainMenuControllerTest, AccessoriesTabsShowOnePageAndThePrePlayExtendOpensTheMaterials) {

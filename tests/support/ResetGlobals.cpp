@@ -22,6 +22,7 @@
 #include "hero/UIHeroInfo.h"
 #include "economy/MissionData.h"
 #include "economy/SkillData.h"
+#include "economy/MissionNotifer.h"
 #include "economy/SkillNotifer.h"
 #include "economy/SkillTreeManager.h"
 #include "economy/VideoGiftData.h"
@@ -45,6 +46,7 @@
 #include "ui/GiftPopup.h"
 #include "ui/MenuKeys.h"
 #include "ui/NotificationPopup.h"
+#include "ui/UIController.h"
 #include "ui/RateUs.h"
 #include "ui/Setting.h"
 #include "ui/SoundManager.h"
@@ -74,6 +76,8 @@ void resetGlobals() {
     SoundManager::Instance.reset();
     CrafItem::restoreInitialValues();
     UpgradeNotifier::Instance.reset();
+    MissionNotifer::Instance.reset();
+    UIController::restoreInitialValues();
     SpecialSoundManager::restoreInitialValues();
     NotificationPopup::instance.reset();
     GiftPopup::ins.reset();
