@@ -227,6 +227,26 @@ void registerFightClips() {
         add("EnemySlash", std::move(r));
     }
     add("EnemyDie", death(190, 55, 0.55f, 0.22f, 1100));
+    // Small ones squeal, heavy ones bellow.
+    add("EnemyDieSmall", death(420, 160, 0.4f, 0.18f, 2600));
+    add("EnemyDieBig", death(130, 42, 0.75f, 0.24f, 900));
+    // A boss hits like a hammer and goes down with a bang.
+    {
+        Recipe r = swing(0, 0.1f, 200, 1400, 0.3f);
+        append(r, impact(0.07f, 1.6f, 0.45f));
+        add("BossPunch", std::move(r));
+    }
+    {
+        Recipe r = swing(0, 0.18f, 1800, 7000, 0.35f);
+        append(r, impact(0.1f, 1.3f, 0.3f));
+        r.push_back(tone(Wave::Sine, 1650, 1600, 0.08f, 0.3f, 0.05f).decay(0.1f).vibrato(14, 0.2f));
+        add("BossSlash", std::move(r));
+    }
+    {
+        Recipe r = cry(120, 45, 1.0f, 0.22f, 1100);
+        append(r, explosion(0.8f, 0.8f, 0.45f));
+        add("BossDie", std::move(r));
+    }
     add("EnemySkill", {tone(Wave::Saw, 120, 60, 0, 0.5f, 0.22f).pitchGlide().vibrato(9, 0.6f).lowpass(1400),
                        tone(Wave::Noise, 1, 1, 0, 0.45f, 0.16f).lowpass(700).attack(0.05f).release(0.2f)});
     {
