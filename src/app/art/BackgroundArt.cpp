@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "app/art/WorldArt.h"
 #include "data/DataHolder.h"
@@ -28,6 +29,12 @@ public:
     Opaque(const Opaque&) = delete;
     Opaque& operator=(const Opaque&) = delete;
     void rect(float x, float y, float w, float h, Color c) { p_.rect(x, y, w, h, c.withAlpha(1.0f)); }
+    void rects(const std::vector<SDL_FRect>& all, Color c) {
+        if (all.empty()) return;
+        const auto b = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
+        SDL_SetRenderDrawColor(p_.sdl(), b(c.r), b(c.g), b(c.b), 255);
+        SDL_RenderFillRectsF(p_.sdl(), all.data(), static_cast<int>(all.size()));
+    }
     // A vertical gradient as flat bands (the painted look the scenery goes for anyway).
     void bands(float x, float y, float w, float h, Color top, Color bottom, int n) {
         const float bh = h / static_cast<float>(n);
@@ -57,11 +64,13 @@ bool map2(const zb::ArtContext& ctx) {
 // Map 1, the scrapyard town at dusk; map 2, the temple jungle by moonlight.
 void paintSky(const zb::ArtContext& ctx) {
     zb::Painter& p = ctx.painter;
+    // The ground strips cover everything below the ground line (6 units under the sky's place).
+    const float ground = std::clamp(ctx.screen.y + 6.0f * ctx.pixelsPerUnit, kH * 0.5f, kH);
     if (!map2(ctx)) {
         {
             Opaque o(p);
             o.bands(0, 0, kW, kH * 0.45f, Color::rgba(0.22f, 0.14f, 0.35f), Color::rgba(0.85f, 0.42f, 0.3f), 18);
-            o.bands(0, kH * 0.45f, kW, kH * 0.55f, Color::rgba(0.85f, 0.42f, 0.3f), Color::rgba(1.0f, 0.72f, 0.4f), 14);
+            o.bands(0, kH * 0.45f, kW, ground - kH * 0.45f, Color::rgba(0.85f, 0.42f, 0.3f), Color::rgba(1.0f, 0.72f, 0.4f), 12);
         }
         p.circle(kW * 0.72f, kH * 0.42f, 100.0f, Color::rgba(1.0f, 0.8f, 0.5f, 0.2f));
         p.circle(kW * 0.72f, kH * 0.42f, 70.0f, Color::rgba(1.0f, 0.87f, 0.55f));
@@ -69,7 +78,7 @@ void paintSky(const zb::ArtContext& ctx) {
         {
             Opaque o(p);
             o.bands(0, 0, kW, kH * 0.6f, Color::rgba(0.02f, 0.05f, 0.15f), Color::rgba(0.1f, 0.25f, 0.35f), 20);
-            o.bands(0, kH * 0.6f, kW, kH * 0.4f, Color::rgba(0.1f, 0.25f, 0.35f), Color::rgba(0.15f, 0.35f, 0.35f), 10);
+            o.bands(0, kH * 0.6f, kW, ground - kH * 0.6f, Color::rgba(0.1f, 0.25f, 0.35f), Color::rgba(0.15f, 0.35f, 0.35f), 6);
             for (int i = 0; i < 40; ++i) {
                 const float b = 0.5f + 0.5f * hash01(i + 9);
                 o.rect(hash01(i * 7 + 3) * kW, hash01(i * 13 + 311) * kH * 0.5f, 2.0f, 2.0f, Color::rgba(b, b, b));
@@ -115,6 +124,7 @@ void paintFar(const zb::ArtContext& ctx) {
     const float groundY = f.at(0.0f, -3.0f).y;  // the strip stands 3 units above the ground
     const int seed = static_cast<int>(std::lround(ctx.object.transform().position().x));
     const bool second = map2(ctx);
+    std::vector<SDL_FRect> lit, dark;
     float x = left;
     for (int i = 0; x < right; ++i) {
         const float w = (2.0f + 2.0f * hash01(seed + i)) * ctx.pixelsPerUnit;
@@ -128,13 +138,17 @@ void paintFar(const zb::ArtContext& ctx) {
                 o.rect(x, groundY - h, w - 6.0f, h, wall);
                 o.rect(x - 4.0f, groundY - h - 8.0f, w + 2.0f, 10.0f, shade(wall, 0.7f));
                 // Lit windows, a few dark; counted from the building, so they stay put as it scrolls.
+                // All of a colour go out in one call.
+                lit.clear();
+                dark.clear();
                 int k = 0;
                 for (float wy = groundY - h + 20.0f; wy < groundY - 30.0f; wy += 34.0f) {
                     for (float wx = x + 12.0f; wx < x + w - 24.0f; wx += 28.0f) {
-                        const bool on = hash01(seed * 131 + i * 17 + k++) > 0.35f;
-                        o.rect(wx, wy, 12.0f, 16.0f, on ? Color::rgba(0.95f, 0.75f, 0.4f) : Color::rgba(0.15f, 0.1f, 0.15f));
+                        (hash01(seed * 131 + i * 17 + k++) > 0.35f ? lit : dark).push_back({wx, wy, 12.0f, 16.0f});
                     }
                 }
+                o.rects(lit, Color::rgba(0.95f, 0.75f, 0.4f));
+                o.rects(dark, Color::rgba(0.15f, 0.1f, 0.15f));
             } else {
                 // A jungle tree: trunk and layered crowns, each crown an oval of flat rows.
                 Opaque o(p);

@@ -257,8 +257,10 @@ void paintNumber(const zb::ArtContext& ctx) {
     const PointF c{ctx.screen.x, ctx.screen.y - rise};
     const std::string text = std::to_string(shown->shownValue);
     if (critical) burst(ctx.painter, c, static_cast<float>(size) * 1.2f, 8, 3.0f, Color::rgba(1.0f, 0.9f, 0.3f, 0.7f * alpha));
-    const Color outline = Color::rgba(0, 0, 0, 0.8f * alpha);
-    ctx.painter.textCentered(text, c.x + 2.0f, c.y + 2.0f, size, outline);
+    // A soft dark patch behind the digits keeps them readable on any scenery with one text draw
+    // (each change of a text's tint costs the software renderer a fresh blit setup).
+    const zb::PointF m = ctx.painter.measure(text, size);
+    ctx.painter.ellipse(c.x, c.y, m.x * 0.62f + 4.0f, m.y * 0.42f, Color::rgba(0, 0, 0, 0.35f * alpha), 16);
     ctx.painter.textCentered(text, c.x, c.y, size, numberColor(shown->shownColor).withAlpha(alpha));
 }
 

@@ -30,16 +30,21 @@ float bob(const zb::ArtContext& ctx, float speed = 3.0f) {
 
 void paintCoin(const zb::ArtContext& ctx) {
     const Frame f = frameOf(ctx);
+    const Batch batch(ctx.painter);
+    // Spinning: the face narrows to its edge and back.
     const float turn = std::cos(static_cast<float>(ctx.time) * 7.0f + ctx.screen.x * 0.05f);
-    const float r = f.px(0.25f), w = std::max(0.15f, std::fabs(turn)) * r;
-    const zb::PointF c = f.at(0.0f, 0.0f);
-    ctx.painter.ellipse(c.x, c.y, w, r, lit(ctx, Color::rgba(0.75f, 0.5f, 0.05f), 0.0f));
-    ctx.painter.ellipse(c.x, c.y, w * 0.78f, r * 0.78f, lit(ctx, Color::rgba(1.0f, 0.82f, 0.2f), 0.0f));
-    if (w > r * 0.5f) ctx.painter.rect(c.x - w * 0.12f, c.y - r * 0.45f, w * 0.24f, r * 0.9f, Color::rgba(0.85f, 0.6f, 0.1f));
+    const float r = 0.25f, w = std::max(0.15f, std::fabs(turn)) * r;
+    blob(ctx.painter, f, {0.0f, 0.0f}, w, r, lit(ctx, Color::rgba(0.75f, 0.5f, 0.05f), 0.0f));
+    blob(ctx.painter, f, {0.0f, 0.0f}, w * 0.78f, r * 0.78f, lit(ctx, Color::rgba(1.0f, 0.82f, 0.2f), 0.0f));
+    if (w > r * 0.5f) {
+        poly(ctx.painter, f, {{-w * 0.12f, -r * 0.45f}, {w * 0.12f, -r * 0.45f}, {w * 0.12f, r * 0.45f}, {-w * 0.12f, r * 0.45f}},
+             Color::rgba(0.85f, 0.6f, 0.1f));
+    }
 }
 
 void paintRuby(const zb::ArtContext& ctx) {
     const Frame f = frameOf(ctx);
+    const Batch batch(ctx.painter);
     const float y = bob(ctx);
     poly(ctx.painter, f, {{-0.35f, 0.12f + y}, {-0.18f, 0.34f + y}, {0.18f, 0.34f + y}, {0.35f, 0.12f + y}, {0.0f, -0.38f + y}},
          lit(ctx, Color::rgba(0.75f, 0.04f, 0.15f), 0.0f));

@@ -51,23 +51,102 @@ Color lit(const zb::ArtContext& ctx, Color c, float flash) {
     return mix(c * ctx.tint, Color::rgba(1, 1, 1, c.a * ctx.tint.a), flash * 0.75f);
 }
 
+namespace {
+
+// A fighter is some fifty small shapes. SDL's software renderer pays per draw call far more than
+// per pixel for shapes that small, so while a fighter is drawn its shapes gather here and go out
+// as one call (triangles keep their order, so the later shapes still cover the earlier ones).
+class Mesh {
+public:
+    void quad(PointF a, PointF b, PointF c, PointF d, Color col) {
+        const int i = base(col, {a, b, c, d});
+        indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+    void ellipse(PointF c, float rx, float ry, Color col, int segments) {
+        const int centre = base(col, {c});
+        for (int k = 0; k <= segments; ++k) {
+            const float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(segments);
+            vertices_.push_back({{c.x + std::cos(a) * rx, c.y + std::sin(a) * ry}, colour_, {0, 0}});
+            if (k > 0) indices_.insert(indices_.end(), {centre, centre + k, centre + k + 1});
+        }
+    }
+    void polygon(const std::vector<PointF>& pts, Color col) {
+        if (pts.size() < 3) return;
+        const int i = base(col, {});
+        for (const PointF& q : pts) vertices_.push_back({{q.x, q.y}, colour_, {0, 0}});
+        for (int k = 1; k + 1 < static_cast<int>(pts.size()); ++k) indices_.insert(indices_.end(), {i, i + k, i + k + 1});
+    }
+    void flush(SDL_Renderer* r) {
+        if (!indices_.empty()) {
+            SDL_RenderGeometry(r, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                               static_cast<int>(indices_.size()));
+        }
+        vertices_.clear();
+        indices_.clear();
+    }
+
+private:
+    int base(Color col, std::initializer_list<PointF> pts) {
+        const auto b = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
+        colour_ = SDL_Color{b(col.r), b(col.g), b(col.b), b(col.a)};
+        const int i = static_cast<int>(vertices_.size());
+        for (const PointF& q : pts) vertices_.push_back({{q.x, q.y}, colour_, {0, 0}});
+        return i;
+    }
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Color colour_{};
+};
+
+Mesh* gathering = nullptr;
+Mesh sharedMesh;
+
+int segmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.5f) + 8, 8, 40); }
+
+}  // namespace
+
+Batch::Batch(zb::Painter& p) : painter_(p), outer_(gathering == nullptr) { gathering = &sharedMesh; }
+
+Batch::~Batch() {
+    if (!outer_) return;
+    gathering = nullptr;
+    sharedMesh.flush(painter_.sdl());
+}
+
 void limb(zb::Painter& p, const Frame& f, PointF a, PointF b, float thick, Color c) {
     const PointF sa = f.at(a.x, a.y), sb = f.at(b.x, b.y);
     const float t = f.px(thick);
-    p.line(sa, sb, t, c);
-    p.circle(sb.x, sb.y, t * 0.5f, c, 10);
+    if (!gathering) {
+        p.line(sa, sb, t, c);
+        p.circle(sb.x, sb.y, t * 0.5f, c, 10);
+        return;
+    }
+    const float dx = sb.x - sa.x, dy = sb.y - sa.y, len = std::sqrt(dx * dx + dy * dy);
+    if (len > 0.0001f) {
+        const float nx = -dy / len * t * 0.5f, ny = dx / len * t * 0.5f;
+        gathering->quad({sa.x + nx, sa.y + ny}, {sb.x + nx, sb.y + ny}, {sb.x - nx, sb.y - ny}, {sa.x - nx, sa.y - ny}, c);
+    }
+    gathering->ellipse(sb, t * 0.5f, t * 0.5f, c, 8);
 }
 
 void blob(zb::Painter& p, const Frame& f, PointF centre, float rx, float ry, Color c) {
     const PointF s = f.at(centre.x, centre.y);
-    p.ellipse(s.x, s.y, f.px(rx), f.px(ry), c);
+    if (gathering) {
+        gathering->ellipse(s, f.px(rx), f.px(ry), c, segmentsFor(f.px(std::max(rx, ry))));
+    } else {
+        p.ellipse(s.x, s.y, f.px(rx), f.px(ry), c);
+    }
 }
 
 void poly(zb::Painter& p, const Frame& f, std::initializer_list<PointF> pts, Color c) {
     std::vector<PointF> out;
     out.reserve(pts.size());
     for (const PointF& q : pts) out.push_back(f.at(q.x, q.y));
-    p.polygon(out, c);
+    if (gathering) {
+        gathering->polygon(out, c);
+    } else {
+        p.polygon(out, c);
+    }
 }
 
 void shadow(const zb::ArtContext& ctx, float width) {
@@ -359,6 +438,8 @@ void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, 
         p.ring(mid.x, mid.y, f.px(H * 0.5f) * pulse, f.px(0.06f), mix(look.aura, Color::rgba(1, 1, 1), 0.3f).withAlpha(0.7f * pose.glow), 32);
     }
 
+    // Everything from here is small shapes: one draw call for the whole figure.
+    const Batch batch(p);
     const PointF hip{0.0f, legLen - pose.crouch};
     const float lean = pose.lean + look.hunch;
     const PointF neck = add(hip, {std::sin(lean) * torso, std::cos(lean) * torso});

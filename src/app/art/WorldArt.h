@@ -69,6 +69,20 @@ zb::Color lit(const zb::ArtContext& ctx, zb::Color c, float flash);
 void limb(zb::Painter& p, const Frame& f, zb::PointF a, zb::PointF b, float thick, zb::Color c);
 void blob(zb::Painter& p, const Frame& f, zb::PointF centre, float rx, float ry, zb::Color c);
 void poly(zb::Painter& p, const Frame& f, std::initializer_list<zb::PointF> pts, zb::Color c);
+// While one lives, limb, blob and poly gather into a single draw call made when it ends: SDL's
+// software renderer pays more per call than per pixel for small shapes. Shapes keep their order.
+class Batch {
+public:
+    explicit Batch(zb::Painter& p);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    zb::Painter& painter_;
+    bool outer_;
+};
+
 // A ground shadow under an actor, kept on the ground while it jumps.
 void shadow(const zb::ArtContext& ctx, float width);
 
