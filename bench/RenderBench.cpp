@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "app/art/SpriteArt.h"
 #include "app/art/WorldArt.h"
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
@@ -108,6 +109,7 @@ void BM_BusyLevelFrameSoftware(benchmark::State& state) {
         auto* hub = &zb::GameObject::create("DataHolder")->addComponent<DataHolder>();
         engine.step();
         registerWorldArt();
+        registerSpriteArt();
         GameManager* gm = crowdedLevel(engine, *hub, static_cast<int>(state.range(0)));
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/art/SpriteArt.h"
 #include "app/art/WorldArt.h"
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
@@ -103,6 +104,7 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         registerWorldArt();
+        registerSpriteArt();  // the HUD over the level frame
     }
 
     // A camera looking at the origin from 2 units up, as the level camera does.
