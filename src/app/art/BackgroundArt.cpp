@@ -71,9 +71,10 @@ void paintSky(const zb::ArtContext& ctx) {
             Opaque o(p);
             o.bands(0, 0, kW, kH * 0.45f, Color::rgba(0.22f, 0.14f, 0.35f), Color::rgba(0.85f, 0.42f, 0.3f), 18);
             o.bands(0, kH * 0.45f, kW, ground - kH * 0.45f, Color::rgba(0.85f, 0.42f, 0.3f), Color::rgba(1.0f, 0.72f, 0.4f), 12);
+            // The halo as a flat disc of the sky lit by the sun: no blending over the view's widest shapes.
+            p.circle(kW * 0.72f, kH * 0.42f, 100.0f, Color::rgba(0.88f, 0.5f, 0.33f));
+            p.circle(kW * 0.72f, kH * 0.42f, 70.0f, Color::rgba(1.0f, 0.87f, 0.55f));
         }
-        p.circle(kW * 0.72f, kH * 0.42f, 100.0f, Color::rgba(1.0f, 0.8f, 0.5f, 0.2f));
-        p.circle(kW * 0.72f, kH * 0.42f, 70.0f, Color::rgba(1.0f, 0.87f, 0.55f));
     } else {
         {
             Opaque o(p);
@@ -84,7 +85,8 @@ void paintSky(const zb::ArtContext& ctx) {
                 o.rect(hash01(i * 7 + 3) * kW, hash01(i * 13 + 311) * kH * 0.5f, 2.0f, 2.0f, Color::rgba(b, b, b));
             }
         }
-        p.circle(kW * 0.2f, kH * 0.18f, 80.0f, Color::rgba(0.8f, 0.9f, 1.0f, 0.15f));
+        Opaque o(p);
+        p.circle(kW * 0.2f, kH * 0.18f, 80.0f, Color::rgba(0.16f, 0.2f, 0.32f));
         p.circle(kW * 0.2f, kH * 0.18f, 46.0f, Color::rgba(0.92f, 0.95f, 1.0f));
     }
 }

@@ -78,17 +78,22 @@ public:
     }
     void flush(SDL_Renderer* r) {
         if (!indices_.empty()) {
+            // An all-opaque figure needs no blending, and unblended triangles fill several times faster.
+            if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderGeometry(r, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                                static_cast<int>(indices_.size()));
+            if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         }
         vertices_.clear();
         indices_.clear();
+        opaque_ = true;
     }
 
 private:
     int base(Color col, std::initializer_list<PointF> pts) {
         const auto b = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
         colour_ = SDL_Color{b(col.r), b(col.g), b(col.b), b(col.a)};
+        opaque_ = opaque_ && colour_.a == 255;
         const int i = static_cast<int>(vertices_.size());
         for (const PointF& q : pts) vertices_.push_back({{q.x, q.y}, colour_, {0, 0}});
         return i;
@@ -96,6 +101,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Color colour_{};
+    bool opaque_ = true;
 };
 
 Mesh* gathering = nullptr;
