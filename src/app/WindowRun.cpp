@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "app/art/SpriteArt.h"
+#include "app/art/WorldArt.h"
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "level/AutoPlayer.h"
@@ -186,6 +188,8 @@ std::unique_ptr<WindowGame> WindowGame::open(const AppOptions& options, std::str
         if (YFB* fb = YFB::ins.get()) fb->onHideUnity(shown);
     };
 
+    registerSpriteArt();
+    registerWorldArt();
     registerGameScenes(engine.scenes());
     engine.scenes().loadScene("SelectCharacter");
     game->last_ = Clock::now();
@@ -267,8 +271,10 @@ int runWindow(const AppOptions& options) {
     std::unique_ptr<WindowBot> bot = options.bot ? std::make_unique<WindowBot>(options) : nullptr;
     std::vector<double> work;
     std::vector<double> intervals;
-    // CPU use is taken over the frames after the start has settled, while the main menu sits idle.
-    constexpr long long kSettleFrames = 120;
+    // CPU use is taken after the start has settled and the menu has gone idle (no input for a few
+    // seconds), to the end of the run.
+    constexpr double kSettleMs = 5000.0;
+    bool settled = false;
     double cpuAtSettle = 0.0;
     Clock::time_point wallAtSettle{};
     bool settledInMenu = false;
@@ -311,7 +317,8 @@ int runWindow(const AppOptions& options) {
             intervals.push_back(msBetween(lastPresent, presented));
         }
         lastPresent = presented;
-        if (game->framesDrawn() == kSettleFrames) {
+        if (!settled && msBetween(game->firstPresent(), presented) >= kSettleMs) {
+            settled = true;
             cpuAtSettle = cpuSeconds();
             wallAtSettle = presented;
             settledInMenu = sceneName(engine) == "MainMenu";
@@ -334,7 +341,7 @@ int runWindow(const AppOptions& options) {
         if (!bot->refusal.empty()) code = 3;
     }
     if (options.stats) {
-        const bool idleMenu = settledInMenu && sceneName(engine) == "MainMenu" && game->framesDrawn() > kSettleFrames;
+        const bool idleMenu = settledInMenu && sceneName(engine) == "MainMenu";
         const double idleCpu =
             idleMenu ? 100.0 * (cpuSeconds() - cpuAtSettle) / std::max(1e-6, msBetween(wallAtSettle, end) / 1000.0)
                      : -1.0;

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/ControlsPanel.h"
 #include "scenes/CraftScreen.h"
 #include "scenes/InventoryScreen.h"
 #include "scenes/LevelSelectScreen.h"
@@ -96,7 +97,7 @@ void heroFigure(Canvas& canvas) {
 
 GameObject& settingsPanel(Canvas& canvas) {
     auto& dim = UiBuilder::panel(canvas, "SettingPanel", UiPlace::fill(), SceneStyle::kDim);
-    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(640, 380), SceneStyle::kPanel);
+    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(640, 470), SceneStyle::kPanel);
     UiBuilder::text(panel, "Title", UiPlace::at(0, 16, 640, 60), "SETTINGS", 36, SceneStyle::kGold);
     UiBuilder::text(panel, "MusicLabel", UiPlace::at(40, 110, 160, 36), "Music", 26, Color::white(),
                     TextAlign::MiddleLeft);
@@ -107,6 +108,18 @@ GameObject& settingsPanel(Canvas& canvas) {
     auto& setting = panel.gameObject().addComponent<Setting>();
     setting.musicSlider = music.ref<Slider>();
     setting.soundSlider = sound.ref<Slider>();
+    UiBuilder::text(panel, "ShakeLabel", UiPlace::at(40, 250, 260, 36), "Screen shake", 26, Color::white(),
+                    TextAlign::MiddleLeft);
+    auto& shake = UiBuilder::button(panel, "BtnShake", UiPlace::at(420, 242, 160, 52), "ON", [&setting] {
+        click();
+        setting.toggleShake();
+    });
+    setting.shakeLabel = shake.gameObject().findChild("Text")->getComponent<Text>()->ref<Text>();
+    GameObject& controls = buildControlsPanel(canvas);
+    UiBuilder::button(panel, "BtnControls", UiPlace::at(200, 316, 240, 56), "CONTROLS", [&controls] {
+        click();
+        controls.setActive(true);
+    });
     GameObject* dimObj = &dim.gameObject();
     UiBuilder::button(panel, "BtnOk", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [&setting, dimObj] {
         click();

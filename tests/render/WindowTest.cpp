@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/WindowRun.h"
+#include "data/DataHolder.h"
+#include "data/PlayerData.h"
+#include "level/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SdlWindow.h"
+#include "platform/ui/RectTransform.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// The whole game in a real window, played with the pointer events a player's mouse makes. Runs on
+// the X display when there is one, else on SDL's offscreen driver; skipped when neither works.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        const char* display = std::getenv("DISPLAY");
+        if ((!display || !*display) && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        zbtest::resetGlobals();
+        std::string error;
+        auto options = parseAppOptions({"--data-dir", dir.path().string(), "--windowed", "--seed", "3"}, error);
+        ASSERT_TRUE(options) << error;
+        game = WindowGame::open(*options, error);
+        if (!game) GTEST_SKIP() << "no window here: " << error;
+        // One step a drawn frame: what the test sees does not hang on the machine's speed.
+        game->setFixedSteps(1);
+    }
+    void TearDown() override {
+        game.reset();
+        zbtest::resetGlobals();
+    }
+
+    std::string scene() { return game->engine().scenes().activeScene().name(); }
+
+    bool runUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            game->frame();
+        }
+        return done();
+    }
+
+    // "EnterYourName/Panel/BtnOk": the first shown object of the first name, then its children.
+    zb::GameObject* find(const std::string& path) {
+        std::stringstream parts(path);
+        std::string part;
+        std::getline(parts, part, '/');
+        zb::GameObject* obj = nullptr;
+        for (const auto& o : game->engine().scenes().allObjects()) {
+            if (o->name == part && o->activeInHierarchy()) {
+                obj = o.get();
+                break;
+            }
+        }
+        while (obj && std::getline(parts, part, '/')) obj = obj->findChild(part);
+        return obj && obj->activeInHierarchy() ? obj : nullptr;
+    }
+
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+    // A left click at the middle of the widget, in window pixels, as the mouse would send it.
+    void click(const std::string& path) {
+        zb::GameObject* obj = find(path);
+        ASSERT_NE(obj, nullptr) << path << " is not on screen";
+        auto* rect = obj->getComponent<zb::RectTransform>();
+        ASSERT_NE(rect, nullptr) << path;
+        const zb::Rect r = rect->worldRect();
+        const zb::Vec2 at = game->window().canvasToWindow(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+        const Uint32 window = game->window().windowId();
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window;
+        e.motion.x = static_cast<int>(at.x);
+        e.motion.y = static_cast<int>(at.y);
+        push(e);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            e = SDL_Event{};
+            e.type = type;
+            e.button.windowID = window;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(at.y);
+            push(e);
+        }
+        game->frame();
+    }
+
+    // A key pressed and let go between two frames.
+    void key(SDL_Keycode code) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.windowID = game->window().windowId();
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = code;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+            push(e);
+        }
+        game->frame();
+    }
+
+    void type(const std::string& text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = game->window().windowId();
+        SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+        push(e);
+        game->frame();
+    }
+
+    // Draws a frame and checks its picture is a picture: many colours, none of them nearly everywhere.
+    void expectDrawn(const std::string& what) {
+        SDL_Surface* shot = nullptr;
+        std::string error;
+        game->frame([&] { shot = game->window().readPixels(error); });
+        ASSERT_NE(shot, nullptr) << error;
+        if (const char* keep = std::getenv("ZB_WINDOW_TEST_SHOTS")) {
+            const std::string file = std::string(keep) + "/" + what + ".png";
+            game->window().savePng(file, error);
+        }
+        std::set<Uint32> colours;
+        std::map<Uint32, int> counts;
+        int samples = 0;
+        auto* pixels = static_cast<const Uint8*>(shot->pixels);
+        for (int y = 0; y < shot->h; y += 7) {
+            for (int x = 0; x < shot->w; x += 7) {
+                Uint32 p;
+                std::memcpy(&p, pixels + y * shot->pitch + x * 4, 4);
+                colours.insert(p);
+                ++counts[p];
+                ++samples;
+            }
+        }
+        int most = 0;
+        for (const auto& [p, n] : counts) most = std::max(most, n);
+        SDL_FreeSurface(shot);
+        EXPECT_GE(colours.size(), 16u) << what << " looks blank";
+        EXPECT_LT(most, samples * 9 / 10) << what << " is one colour nearly everywhere";
+    }
+
+    zbtest::TempDir dir;
+    std::unique_ptr<WindowGame> game;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, ClicksThroughTheHeroChoiceTheStoryMapAndThePrePlayIntoTheFirstLevel) {
+    ASSERT_EQ(scene(), "SelectCharacter");
+    ASSERT_TRUE(runUntil([&] { return find("BtnSelectBrakkon") != nullptr; }, 30));
+    expectDrawn("1-hero-choice");
+
+    click("BtnSelectBrakkon");
+    click("BrakkonButtons/BtnPlay");
+    ASSERT_TRUE(runUntil([&] { return scene() == "MainMenu" && find("EnterYourName"); }, 600)) << scene();
+    expectDrawn("2-name-entry");
+
+    // The name comes in as typed text, the way a keyboard delivers it, over the proposed guest name.
+    click("EnterYourName/Panel/InputField");
+    for (int i = 0; i < 24; ++i) key(SDLK_BACKSPACE);
+    type("Zed");
+    click("EnterYourName/Panel/BtnOk");
+    ASSERT_NE(DataHolder::Instance(), nullptr);
+    EXPECT_EQ(DataHolder::Instance()->playerData->name, "Zed");
+
+    click("BtnStoryMap");
+    ASSERT_TRUE(runUntil([&] { return find("Level1-1") != nullptr; }, 60));
+    expectDrawn("3-story-map");
+    click("Level1-1");
+    ASSERT_TRUE(runUntil([&] { return find("PrePlay") != nullptr; }, 60));
+    expectDrawn("4-pre-play");
+    click("BtnPlayLevel");
+
+    ASSERT_TRUE(runUntil(
+        [&] { return scene() == "GamePlay" && game->engine().scenes().findObjectOfType<GameManager>(); }, 900))
+        << scene();
+    // Into the fight: the hero is on the field and the clock runs.
+    game->setFixedSteps(1);
+    runUntil([] { return false; }, 180);
+    expectDrawn("5-level-1-1");
+    EXPECT_GT(game->framesDrawn(), 200);
+}
+
+TEST_F(WindowTest, LosingFocusStopsTheGameClockAndFocusBringsItBack) {
+    ASSERT_TRUE(runUntil([&] { return find("BtnSelectBrakkon") != nullptr; }, 30));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = game->window().windowId();
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(e);
+    game->frame();
+    const double frozen = game->engine().time().now();
+    runUntil([] { return false; }, 10);
+    EXPECT_EQ(game->engine().time().now(), frozen);
+    EXPECT_FALSE(game->loop().shown());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    push(e);
+    runUntil([] { return false; }, 10);
+    EXPECT_GT(game->engine().time().now(), frozen);
+}
