@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/WorldRenderer.h"
 
 using zb::Color;
@@ -156,9 +158,14 @@ void poly(zb::Painter& p, const Frame& f, std::initializer_list<PointF> pts, Col
 }
 
 void shadow(const zb::ArtContext& ctx, float width) {
-    // The feet's ground: the object's own height is where the drawing stands, minus a jump's rise.
-    const float w = width * ctx.pixelsPerUnit * std::fabs(ctx.scaleY);
-    ctx.painter.ellipse(ctx.screen.x, ctx.screen.y, w * 0.5f, w * 0.12f, Color::rgba(0, 0, 0, 0.28f), 20);
+    // The shadow stays on the ground under a jump (the drawing rises by the clip's root curve) and
+    // shrinks as the body rises.
+    float rise = 0.0f;
+    if (const auto* skel = ctx.object.getComponent<zb::SkeletonAnimation>()) rise = skel->rootOffset().y * std::fabs(ctx.scaleY);
+    const float k = 1.0f / (1.0f + 0.4f * std::max(0.0f, rise));
+    const float w = width * ctx.pixelsPerUnit * std::fabs(ctx.scaleY) * k;
+    ctx.painter.ellipse(ctx.screen.x, ctx.screen.y + rise * ctx.pixelsPerUnit, w * 0.5f, w * 0.12f,
+                        Color::rgba(0, 0, 0, 0.28f * k), 20);
 }
 
 namespace {
