@@ -135,12 +135,18 @@ void paintEnemySwing(const zb::ArtContext& ctx) {
             f.sx = visual->transform().lossyScale().x < 0.0f ? 1.0f : -1.0f;
         }
     }
+    // A crescent swept from overhead down through the front, its leading edge brightest.
     const float t = clamp01(age(ctx) / 0.3f);
-    const Color col = Color::rgba(1.0f, 0.95f, 0.85f, 0.8f * (1.0f - t));
-    for (int i = 0; i < 5; ++i) {
-        const float a0 = -0.6f + 0.5f * static_cast<float>(i) * (0.5f + t), a1 = a0 + 0.45f;
-        limb(ctx.painter, f, {0.5f + std::cos(a0) * 0.9f, 1.1f + std::sin(a0) * 0.9f},
-             {0.5f + std::cos(a1) * 0.9f, 1.1f + std::sin(a1) * 0.9f}, 0.1f * (1.0f - 0.15f * static_cast<float>(i)), col);
+    const float fade = 1.0f - t;
+    const float sweep = 0.4f + 0.6f * smooth(t * 2.0f);
+    constexpr int kSteps = 10;
+    for (int i = 0; i < kSteps; ++i) {
+        const float u0 = static_cast<float>(i) / kSteps, u1 = static_cast<float>(i + 1) / kSteps;
+        const float a0 = 1.6f - 2.4f * sweep * u0, a1 = 1.6f - 2.4f * sweep * u1;
+        const float w0 = 0.08f + 0.22f * u0, w1 = 0.08f + 0.22f * u1;
+        const auto at = [](float a, float r) { return zb::PointF{0.3f + std::cos(a) * r, 1.1f + std::sin(a) * r}; };
+        poly(ctx.painter, f, {at(a0, 1.0f), at(a1, 1.0f), at(a1, 1.0f - w1), at(a0, 1.0f - w0)},
+             Color::rgba(1.0f, 0.95f, 0.85f, (0.25f + 0.6f * u1) * fade));
     }
 }
 
