@@ -1,5 +1,6 @@
 #include "ui/SoundManager.h"
 
+#include "data/GameConfig.h"
 #include "platform/store/PrefStore.h"
 #include "ui/Setting.h"
 
@@ -35,6 +36,10 @@ void SoundManager::readVolumes() {
     const float music = storedVolume("MUSIC_VOLUME");
     volume = storedVolume("SOUND_VOLUME");
     if (auto* bg = bgAudioSource.get()) bg->setVolume(music);
+    // The menus' popups play at the tuning values, which a level sets only when it starts: without
+    // this they would click in silence on a first start and miss every change made in the settings.
+    GameConfig::musicVolume = music;
+    GameConfig::soundVolume = volume;
 }
 
 void SoundManager::playAudio(const std::string& name) {

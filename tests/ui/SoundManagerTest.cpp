@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameConfig.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -95,6 +96,7 @@ TEST_F(SoundManagerTest, FirstStartStoresFullVolumesAndKeepsStoredOnes) {
         EXPECT_FLOAT_EQ(prefs().getFloat("SOUND_VOLUME"), c.expectSound) << c.what;
         EXPECT_FLOAT_EQ(sm.volume, c.expectSound) << c.what;
         EXPECT_FLOAT_EQ(musicVolume(), c.expectMusic) << c.what;
+        EXPECT_FLOAT_EQ(GameConfig::soundVolume, c.expectSound) << c.what;
     }
 }
 
@@ -158,6 +160,9 @@ TEST_F(SoundManagerTest, VolumeChangesApplyAtOnce) {
     setting.save();
     EXPECT_FLOAT_EQ(musicVolume(), 0.25f);
     EXPECT_FLOAT_EQ(sm.volume, 0.5f);
+    // The menus' popups read the tuning values: they follow too.
+    EXPECT_FLOAT_EQ(GameConfig::musicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(GameConfig::soundVolume, 0.5f);
 
     // A stored change that was not announced reaches only the refreshing call.
     prefs().setFloat("SOUND_VOLUME", 0.2f);
