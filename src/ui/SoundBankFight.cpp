@@ -138,15 +138,17 @@ Recipe footsteps() {
             tone(Wave::Noise, 1, 1, 0.18f, 0.05f, 0.34f).attack(0.002f).lowpass(650).decay(0.015f)};
 }
 
-// The pet's beam: steady tones whose cycles fit the loop, so it hums without a seam.
+// The pet's beam and a thrown shot's flight: steady tones whose cycles, and whose wobble, fit the
+// loop a whole number of times. No filters on them: a filter settling at the loop's start would
+// tick at every turn.
 Recipe petLaser() {
-    return {tone(Wave::Saw, 600, 600, 0, 0.5f, 0.08f).lowpass(2400).vibrato(8, 0.3f).attack(0).release(0),
-            tone(Wave::Sine, 1200, 1200, 0, 0.5f, 0.07f).attack(0).release(0),
-            tone(Wave::Noise, 1, 1, 0, 0.5f, 0.03f).highpass(6000).attack(0).release(0)};
+    return {tone(Wave::Triangle, 600, 600, 0, 0.5f, 0.12f).vibrato(8, 0.15f).attack(0).release(0),
+            tone(Wave::Triangle, 302, 302, 0, 0.5f, 0.05f).attack(0).release(0),
+            tone(Wave::Sine, 1200, 1200, 0, 0.5f, 0.07f).attack(0).release(0)};
 }
 
 Recipe projectileHum() {
-    return {tone(Wave::Square, 220, 220, 0, 0.25f, 0.08f).duty(0.3f).lowpass(1500).vibrato(12, 0.5f).attack(0).release(0),
+    return {tone(Wave::Triangle, 220, 220, 0, 0.25f, 0.12f).vibrato(12, 0.5f).attack(0).release(0),
             tone(Wave::Sine, 440, 440, 0, 0.25f, 0.06f).attack(0).release(0)};
 }
 

@@ -197,22 +197,24 @@ TEST_F(SoundBankTest, EveryRecipeHasASaneLengthAndLevel) {
     }
 }
 
-TEST_F(SoundBankTest, MusicLoopsAreSeveralBarsEachTheirOwnAndSeamless) {
-    const char* music[] = {"MenuMusic", "BattleMusic1", "BattleMusic2", "BattleMusic3", "BossComing", "DyingOutMusic"};
-    std::vector<std::vector<float>> openings;
-    for (const char* name : music) {
+TEST_F(SoundBankTest, LoopsAreSeamlessAndTheMusicSeveralBarsEachItsOwn) {
+    for (const auto& name : SoundBank::loopNames()) {
         SCOPED_TRACE(name);
-        const auto clip = audio->clip(name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_GE(clip->duration(), 8.0f);
-        const auto s = clip->render();
+        const auto s = audio->clip(name)->render();
         // Across the seam the wave moves no more than it does between neighbours inside the loop:
         // no step, no click when it starts over.
         std::vector<float> steps;
         for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100), steps.end());
-        const float typical = steps[steps.size() * 99 / 100];
-        EXPECT_LE(std::abs(s.front() - s.back()), std::max(typical, 0.01f));
+        const auto p99 = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+        std::nth_element(steps.begin(), p99, steps.end());
+        EXPECT_LE(std::abs(s.front() - s.back()), std::max(*p99, 0.01f));
+    }
+    const char* music[] = {"MenuMusic", "BattleMusic1", "BattleMusic2", "BattleMusic3", "BossComing", "DyingOutMusic"};
+    std::vector<std::vector<float>> openings;
+    for (const char* name : music) {
+        const auto clip = audio->clip(name);
+        EXPECT_GE(clip->duration(), 8.0f) << name;
+        const auto s = clip->render();
         openings.emplace_back(s.begin(), s.begin() + 88200);
     }
     for (std::size_t a = 0; a < openings.size(); ++a) {
