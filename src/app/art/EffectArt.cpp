@@ -79,6 +79,13 @@ void paintSkill(const zb::ArtContext& ctx) {
         pt.gradientRect(left, tl.y, w, (br.y - tl.y) * 0.5f, main.withAlpha(0.15f * fade), main);
         pt.gradientRect(left, tl.y + (br.y - tl.y) * 0.5f, w, (br.y - tl.y) * 0.5f, main, main.withAlpha(0.15f * fade));
         pt.rect(left, tl.y + (br.y - tl.y) * 0.4f, w, (br.y - tl.y) * 0.2f, core);
+        // Knots of energy riding out along it both ways.
+        for (int i = 0; i < 6; ++i) {
+            const float u = std::fmod(p * 2.5f + static_cast<float>(i) / 6.0f, 1.0f);
+            const float side = i % 2 == 0 ? 1.0f : -1.0f;
+            const PointF k = f.at(a.x + side * u * a.w * 0.5f * grow, a.y);
+            pt.circle(k.x, k.y, f.px(a.h * 0.35f) * (1.0f - 0.5f * u), core.withAlpha(core.a * (1.0f - u)), 16);
+        }
     } else {
         // The ultimate: rings racing out over the whole field and a flash on the ground.
         for (int i = 0; i < 3; ++i) {
