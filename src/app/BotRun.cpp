@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ReplayFile.h"
 
@@ -70,6 +71,7 @@ struct Drive {
     ReplayFile* record = nullptr;
     std::shared_ptr<CommandReplay::Script> replay;
     std::time_t replayClockStart = 0;
+    std::vector<std::string> lines;  // what the run printed, one per level or refusal
     // A recorded or replayed run keeps the device clock on the fixed steps: pinned where it started
     // and one second on every sixty frames, so dates move with the game and never with the machine.
     bool clockOnSteps() const { return record || replay; }
@@ -174,12 +176,14 @@ public:
         return true;
     }
 
-    void report(const Selection& s, bool timedOut) {
+    // The level's line, printed; returned for the record.
+    std::string report(const Selection& s, bool timedOut) {
         GameManager* gm = gameManager();
         GameResult* result = GameResult::ins.get();
         const bool win = !timedOut && result && result->groupWin && result->groupWin->activeSelf();
         const UIHeroInfo* hud = UIHeroInfo::Instance();
-        std::printf(
+        char line[1024];
+        std::snprintf(line, sizeof line,
             "{\"level\":\"%s\",\"mode\":\"%s\",\"hero\":%d,\"difficulty\":%d,\"win\":%s,\"stars\":%d,"
             "\"time_left\":%d,\"gold\":%d,\"ruby\":%d,\"exp\":%d,\"kills\":%d,\"best_combo\":%d,\"frames\":%lld,"
             "\"wall_ms\":%.0f%s}\n",
@@ -187,7 +191,9 @@ public:
             result && !timedOut ? result->numStar : 0, result && !timedOut ? result->timeRemaining : 0,
             GameSave::getCoin, GameSave::getRuby, GameSave::getExp, gm ? gm->kills : 0, hud ? hud->comboMax : 0,
             levelFrames_, wallMs_, timedOut ? ",\"ended\":\"time limit\"" : "");
+        std::fputs(line, stdout);
         std::fflush(stdout);
+        return line;
     }
 
     // Back to the main menu the way the result screen's home button goes.
@@ -233,7 +239,7 @@ private:
 };
 
 // The hero choice, then each run: pay, play, report, home. The exit code of runBot.
-int playRuns(const AppOptions& options, const Selection& selection, const Drive& drive) {
+int playRuns(const AppOptions& options, const Selection& selection, Drive& drive) {
     zb::EngineOptions eo;
     eo.dataDir = options.dataDir;
     eo.serverUrl = options.serverUrl;
@@ -242,6 +248,7 @@ int playRuns(const AppOptions& options, const Selection& selection, const Drive&
     zb::Log::info("bot: " + options.mode + " " + selection.code + (drive.replay ? " (replay)" : ""));
     if (drive.record) {
         drive.record->clockStart = engine.clock().now();
+        drive.record->utcOffset = zb::DeviceClock::toLocal(drive.record->clockStart).tm_gmtoff;
     }
     if (drive.clockOnSteps()) engine.clock().pin(drive.record ? drive.record->clockStart : drive.replayClockStart);
     registerGameScenes(engine.scenes());
@@ -253,9 +260,12 @@ int playRuns(const AppOptions& options, const Selection& selection, const Drive&
     for (int run = 0; run < options.runs; ++run) {
         const std::string refusal = bot.pay(selection);
         if (!refusal.empty()) {
-            std::printf("{\"level\":\"%s\",\"mode\":\"%s\",\"run\":%d,\"refused\":\"%s\"}\n", selection.code.c_str(),
-                        options.mode.c_str(), run + 1, refusal.c_str());
+            char line[256];
+            std::snprintf(line, sizeof line, "{\"level\":\"%s\",\"mode\":\"%s\",\"run\":%d,\"refused\":\"%s\"}\n",
+                          selection.code.c_str(), options.mode.c_str(), run + 1, refusal.c_str());
+            std::fputs(line, stdout);
             std::fflush(stdout);
+            drive.lines.push_back(line);
             return 3;
         }
         bool timedOut = false;
@@ -263,7 +273,7 @@ int playRuns(const AppOptions& options, const Selection& selection, const Drive&
             std::fputs("zorvik: the level did not load\n", stderr);
             return 1;
         }
-        bot.report(selection, timedOut);
+        drive.lines.push_back(bot.report(selection, timedOut));
         if (!bot.goHome(timedOut)) {
             std::fputs("zorvik: could not return to the main menu\n", stderr);
             return 1;
@@ -281,7 +291,10 @@ int runBot(const AppOptions& options) {
         std::fprintf(stderr, "zorvik: %s\n", error.c_str());
         return 2;
     }
-    if (options.record.empty()) return playRuns(options, selection, Drive{});
+    if (options.record.empty()) {
+        Drive plain;
+        return playRuns(options, selection, plain);
+    }
 
     // Found out now rather than after a long run.
     const auto folder = options.record.parent_path();
@@ -304,6 +317,7 @@ int runBot(const AppOptions& options) {
     Drive drive;
     drive.record = &record;
     const int code = playRuns(options, selection, drive);
+    record.results = drive.lines;
     // Kept whatever the outcome: a run that went wrong is the one worth playing again.
     if (!record.save(options.record, error)) {
         std::fprintf(stderr, "zorvik: --record: %s\n", error.c_str());
@@ -318,6 +332,14 @@ int runReplay(const AppOptions& options) {
     std::string error;
     if (!ReplayFile::load(options.replay, file, error)) {
         std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+        return 2;
+    }
+    // Days turn at local midnight: in another time zone the same moment is another date.
+    if (const long here = zb::DeviceClock::toLocal(file.clockStart).tm_gmtoff; here != file.utcOffset) {
+        std::fprintf(stderr,
+                     "zorvik: replay file %s was recorded %ld s from UTC and this machine is %ld s from it then: "
+                     "run it with the time zone (TZ) it was recorded in\n",
+                     options.replay.string().c_str(), file.utcOffset, here);
         return 2;
     }
     AppOptions o = options;
@@ -347,6 +369,16 @@ int runReplay(const AppOptions& options) {
     if (s.late > 0 || s.refused > 0 || left > 0) {
         std::fprintf(stderr, "zorvik: the replay went out of step: %d commands late, %d not taken, %zu never sent\n",
                      s.late, s.refused, left);
+        return code == 0 ? 1 : code;
+    }
+    bool same = drive.lines.size() == file.results.size();
+    for (std::size_t i = 0; same && i < drive.lines.size(); ++i) {
+        same = ReplayFile::comparable(drive.lines[i]) == ReplayFile::comparable(file.results[i]);
+    }
+    if (!same) {
+        std::fprintf(stderr, "zorvik: the replay ended otherwise than the recorded run (%zu lines, %zu recorded)\n",
+                     drive.lines.size(), file.results.size());
+        for (const std::string& r : file.results) std::fprintf(stderr, "  recorded: %s\n", r.c_str());
         return code == 0 ? 1 : code;
     }
     return code;

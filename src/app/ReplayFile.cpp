@@ -58,6 +58,7 @@ std::string ReplayFile::toText() const {
     j["version"] = version;
     j["seed"] = seed;
     j["clockStart"] = static_cast<long long>(clockStart);
+    j["utcOffset"] = utcOffset;
     Json sel;
     sel["mode"] = mode;
     sel["level"] = level;
@@ -76,7 +77,17 @@ std::string ReplayFile::toText() const {
         list.push_back(std::move(entry));
     }
     j["commands"] = std::move(list);
+    Json lines = Json::array();
+    for (const std::string& r : results) lines.push_back(Json::parse(comparable(r)));
+    j["results"] = std::move(lines);
     return j.dump() + "\n";
+}
+
+std::string ReplayFile::comparable(const std::string& line) {
+    Json j = Json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return line;
+    j.erase("wall_ms");
+    return j.dump();
 }
 
 bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string& error) {
@@ -101,6 +112,8 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
     r.seed = static_cast<std::uint64_t>(n);
     if (!readInt(j, "clockStart", 0, INT64_MAX, n, error)) return false;
     r.clockStart = static_cast<std::time_t>(n);
+    if (!readInt(j, "utcOffset", -86400, 86400, n, error)) return false;
+    r.utcOffset = static_cast<long>(n);
 
     if (!member(j, "selection", "the replay", error)) return false;
     const Json& sel = j["selection"];
@@ -175,6 +188,19 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
             return false;
         }
         r.commands.push_back(std::move(c));
+    }
+    if (!member(j, "results", "the replay", error)) return false;
+    const Json& lines = j["results"];
+    if (!lines.is_array()) {
+        error = "\"results\" is not a list";
+        return false;
+    }
+    for (const Json& line : lines) {
+        if (!line.is_object()) {
+            error = "a result in \"results\" is not an object";
+            return false;
+        }
+        r.results.push_back(line.dump());
     }
     out = std::move(r);
     return true;

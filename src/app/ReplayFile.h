@@ -15,6 +15,7 @@ struct ReplayFile {
     int version = kVersion;
     std::uint64_t seed = 0;
     std::time_t clockStart = 0;  // the device clock when the run began, in seconds since the epoch
+    long utcOffset = 0;          // the local time's distance from UTC then: days turn by local time
     // The selection, as the command line and the menus made it.
     std::string mode = "story";  // story, boss or survival
     std::string level = "1-1";   // as --level gave it ("1-3", "b1-3"); unused in survival
@@ -26,11 +27,16 @@ struct ReplayFile {
     int runs = 1;
     int maxSeconds = 1800;
     std::vector<PlayerCommand> commands;
+    // The lines the run printed, without their wall time: what a replay must end in.
+    std::vector<std::string> results;
 
     // The JSON text: version first, commands last as [frame, name] or [frame, name, arg].
     std::string toText() const;
     // Reads and checks a text; on any fault returns false with the reason and leaves `out` unset.
     static bool fromText(const std::string& text, ReplayFile& out, std::string& error);
+
+    // A result line as compared: compact, without "wall_ms" (the one member that is the machine's).
+    static std::string comparable(const std::string& line);
 
     // Written beside the target and moved over it, so a failed write never leaves half a file.
     bool save(const std::filesystem::path& file, std::string& error) const;

@@ -125,6 +125,8 @@ TEST(ReplayTest, AReplayedRunEndsInTheSameResultAndTheSameSave) {
         EXPECT_EQ(stored.seed, 77u);
         EXPECT_EQ(stored.mode, selection[1]);
         EXPECT_GT(stored.commands.size(), 20u) << "the auto player's commands are in the file";
+        ASSERT_EQ(stored.results.size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(stored.results[0]), withoutWallTime(first.lines)[0]);
 
         const Outcome again = runZorvik({"--headless", "--replay", file.string(), "--data-dir", replayed.string()});
         ASSERT_EQ(again.code, 0) << again.err;
@@ -152,6 +154,9 @@ TEST(ReplayTest, AChangedCommandStreamChangesTheRun) {
     const Outcome again = runZorvik({"--headless", "--replay", file.string(), "--data-dir", (tmp.path() / "b").string()});
     ASSERT_EQ(again.lines.size(), 1u) << again.err;
     EXPECT_NE(withoutWallTime(again.lines), withoutWallTime(first.lines));
+    // The file knows how the run ended, so a replay that ends elsewhere says so.
+    EXPECT_EQ(again.code, 1);
+    EXPECT_NE(again.err.find("otherwise than the recorded run"), std::string::npos) << again.err;
 }
 
 // A replay that cannot be played is refused with code 2 and a message before the save is opened.
@@ -195,6 +200,8 @@ TEST(ReplayTest, ABadReplayFileIsRefusedAndTheSaveIsLeftAlone) {
         {"button out of range", edited([](auto& j) { j["commands"][1] = {140, "skillZephorb", 9}; }), "skillZephorb"},
         {"frames go back", edited([](auto& j) { j["commands"][2][0] = 90; }), "before"},
         {"frame is text", edited([](auto& j) { j["commands"][0][0] = "100"; }), "command 1"},
+        {"no results", edited([](auto& j) { j.erase("results"); }), "\"results\""},
+        {"another time zone", edited([](auto& j) { j["utcOffset"] = 12345; }), "time zone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
