@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -146,18 +148,37 @@ TEST(SdlAudioBackendTest, ClipAtAnotherRateKeepsItsDuration) {
     }
 }
 
-TEST(SdlAudioBackendTest, APreparedClipPlaysTheSameSamplesAsALazyOne) {
-    // A loop long enough that its render is real work, at another rate so the resampling is in it.
-    auto music = AudioClip::synthLoop("Loop", {{AudioClip::Wave::Saw, 110, 110, 0.0f, 2.0f, 0.4f}}, 2.0, 22050);
+TEST(SdlAudioBackendTest, APreparedClipStartsWithoutWaitingAndPlaysTheSameSamples) {
+    // A loop long enough that its render is real work, at another rate so the resampling is in it;
+    // a saw starts away from zero, so its first frame shows when it began.
+    auto music = AudioClip::synthLoop("Loop", {{AudioClip::Wave::Saw, 110, 110, 0.0f, 4.0f, 0.4f, 0.0f, 0.0f}}, 4.0, 22050);
     SdlAudioBackend lazy(44100), ahead(44100);
     ahead.prepare(music);
     ahead.prepare(music);  // twice: still one render
     ahead.prepare(nullptr);
     lazy.play(music, 1.0f, true);
     ahead.play(music, 1.0f, true);
-    const auto a = mixed(lazy, 44100 * 2 + 100), b = mixed(ahead, 44100 * 2 + 100);
-    ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(a, b);
+    constexpr int kChunk = 256;
+    // Until its render is done the prepared voice is silent; then it starts from its beginning.
+    std::vector<float> first;
+    for (int tries = 0; tries < 20000; ++tries) {
+        first = mixed(ahead, kChunk);
+        if (first[0] != 0.0f) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(first[0], 0.0f) << "the prepared clip never started";
+    EXPECT_EQ(first, mixed(lazy, kChunk));
+    EXPECT_EQ(mixed(ahead, 44100 * 4), mixed(lazy, 44100 * 4));
+    // Played again once done, it starts at once from the same samples.
+    SdlAudioBackend::VoiceId again = ahead.play(music, 1.0f, false);
+    EXPECT_NE(again, 0u);
+    EXPECT_EQ(ahead.voiceCount(), 2u);
     // A back end destroyed with a preparation it never took waits for it instead of leaving it running.
-    { SdlAudioBackend unused(44100); unused.prepare(music); }
+    {
+        SdlAudioBackend unused(44100);
+        unused.prepare(music);
+        unused.play(music, 1.0f, true);
+        std::vector<float> out(2 * kChunk);
+        unused.mix(out.data(), kChunk);
+    }
 }

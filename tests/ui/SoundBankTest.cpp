@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -258,7 +260,14 @@ TEST_F(SoundBankTest, MenuMusicFollowsTheMusicVolumeInTheVeryNextBuffer) {
 
     constexpr int kFrames = 4096;
     std::vector<float> out(2 * kFrames);
-    mixer.mix(out.data(), kFrames);
+    // The music was prepared off the game thread: it sounds, from its start, once that is done.
+    for (int tries = 0; tries < 10000; ++tries) {
+        mixer.mix(out.data(), kFrames);
+        if (out[0] != 0.0f) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(out[0], 0.0f) << "the menu music never started";
+    EXPECT_FLOAT_EQ(out[2 * 100], expected[100]);
     prefs().setFloat("MUSIC_VOLUME", 0.25f);
     Setting::onChangeVolume.raise();
     mixer.mix(out.data(), kFrames);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <system_error>
 
@@ -88,7 +89,8 @@ void SdlAudioBackend::close() {
     voices_.clear();
 }
 
-std::shared_ptr<const std::vector<float>> SdlAudioBackend::samplesFor(const std::shared_ptr<const AudioClip>& clip) {
+SdlAudioBackend::Samples SdlAudioBackend::samplesFor(const std::shared_ptr<const AudioClip>& clip,
+                                                     std::shared_future<Samples>& pending) {
     auto it = rendered_.find(clip.get());
     // A live clip at the same address is the same clip; a dead one's address may have been reused.
     if (it != rendered_.end() && it->second.clip.lock() == clip) return it->second.samples;
@@ -96,6 +98,10 @@ std::shared_ptr<const std::vector<float>> SdlAudioBackend::samplesFor(const std:
     Samples samples;
     // A clip being prepared is the same clip: its worker holds it, so the address is not reused.
     if (auto job = preparing_.find(clip.get()); job != preparing_.end()) {
+        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            pending = job->second;
+            return nullptr;
+        }
         samples = job->second.get();
         preparing_.erase(job);
     } else {
@@ -125,10 +131,11 @@ AudioBackend::VoiceId SdlAudioBackend::play(const std::shared_ptr<const AudioCli
     const VoiceId id = nextVoiceId();
     if (closed_.load()) return id;
     // Rendering can take a while: never under the lock the device's thread waits on.
-    auto samples = samplesFor(clip);
+    std::shared_future<Samples> pending;
+    auto samples = samplesFor(clip, pending);
     std::lock_guard lock(mutex_);
     std::erase_if(voices_, [](const Voice& v) { return v.done; });
-    voices_.push_back(Voice{id, std::move(samples), 0, sanitised(volume), loop, false});
+    voices_.push_back(Voice{id, std::move(samples), std::move(pending), 0, sanitised(volume), loop, false});
     return id;
 }
 
@@ -165,6 +172,16 @@ void SdlAudioBackend::mix(float* out, int frames) {
     std::fill(out, out + count * kChannels, 0.0f);
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
+        if (!v.samples) {
+            // Still being prepared: silent until it is done. Taking the result copies a pointer;
+            // nothing is allocated or freed here.
+            if (v.done || v.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            v.samples = v.pending.get();
+            if (!v.samples) {
+                v.done = true;
+                continue;
+            }
+        }
         const std::vector<float>& samples = *v.samples;
         if (v.done || samples.empty()) {
             v.done = true;

@@ -35,8 +35,8 @@ public:
     VoiceId play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
     void setVolume(VoiceId voice, float volume) override;
     void stop(VoiceId voice) override;
-    // Renders the clip on a worker thread; its first play then takes the result, waiting only for
-    // what is left of the work.
+    // Renders the clip on a worker thread. Played before that is done, it starts as soon as it is
+    // (a beat late rather than a frame stalled).
     void prepare(const std::shared_ptr<const AudioClip>& clip) override;
 
     // 0..1 over everything.
@@ -56,9 +56,13 @@ public:
     void mix(float* out, int frames);
 
 private:
+    using Samples = std::shared_ptr<const std::vector<float>>;
     struct Voice {
         VoiceId id = 0;
-        std::shared_ptr<const std::vector<float>> samples;
+        // Empty while the clip is still being prepared: the voice is silent until `pending` is
+        // ready, then starts from its beginning.
+        Samples samples;
+        std::shared_future<Samples> pending;
         std::size_t position = 0;
         float volume = 0.0f;
         bool loop = false;
@@ -66,12 +70,13 @@ private:
     };
     struct Rendered {
         std::weak_ptr<const AudioClip> clip;
-        std::shared_ptr<const std::vector<float>> samples;
+        Samples samples;
     };
-    using Samples = std::shared_ptr<const std::vector<float>>;
 
     static void callback(void* self, std::uint8_t* stream, int bytes);
-    std::shared_ptr<const std::vector<float>> samplesFor(const std::shared_ptr<const AudioClip>& clip);
+    // The clip's samples, rendering them now if need be; or, for a clip still being prepared,
+    // nothing and the preparation in `pending`, so that starting it never waits.
+    Samples samplesFor(const std::shared_ptr<const AudioClip>& clip, std::shared_future<Samples>& pending);
 
     int rate_;
     std::uint32_t device_ = 0;
@@ -86,7 +91,7 @@ private:
     // Game thread only: renders under way on worker threads. Each worker holds its clip, so the
     // address stays that clip's until the result is taken. Declared last: destroyed first, it waits
     // for the workers before anything they could touch goes.
-    std::map<const AudioClip*, std::future<Samples>> preparing_;
+    std::map<const AudioClip*, std::shared_future<Samples>> preparing_;
 };
 
 }  // namespace zb
