@@ -132,8 +132,10 @@ TEST_F(CanvasRendererTest, FillAmountsCoverTheirShare) {
         {FillMethod::Horizontal, 0, 0.5f, {{10, 100}, {95, 100}}, {{105, 100}, {190, 100}}},
         {FillMethod::Horizontal, 1, 0.25f, {{160, 100}, {190, 20}}, {{140, 100}, {10, 100}}},
         {FillMethod::Vertical, 0, 0.5f, {{100, 190}, {100, 105}}, {{100, 95}, {100, 10}}},
-        // A quarter sweep from the top, clockwise: the upper right quadrant only.
-        {FillMethod::Radial360, 2, 0.25f, {{150, 50}, {190, 10}}, {{50, 50}, {50, 150}, {150, 150}}},
+        // A quarter sweep from the top, clockwise: the upper right quadrant of the dial only.
+        {FillMethod::Radial360, 2, 0.25f, {{150, 50}, {170, 95}}, {{50, 50}, {50, 150}, {150, 150}, {195, 5}}},
+        // About the bottom-left corner, clockwise from the left edge: the part nearest that edge.
+        {FillMethod::Radial90, 0, 0.5f, {{20, 20}, {40, 120}}, {{190, 100}, {120, 190}}},
         // Three quarters: everything but the upper left.
         {FillMethod::Radial360, 2, 0.75f, {{150, 50}, {150, 150}, {50, 150}}, {{50, 50}}},
         {FillMethod::Horizontal, 0, 0.0f, {}, {{10, 100}, {190, 100}}},

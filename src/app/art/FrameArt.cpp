@@ -63,7 +63,8 @@ void actionButton(const SpriteContext& ctx) {
     p.circle(b.cx(), b.cy(), r, shade(face, 0.5f).withAlpha(a));
     p.circle(b.cx(), b.cy(), r * 0.88f, face.withAlpha(a));
     p.ellipse(b.cx(), b.cy() - r * 0.35f, r * 0.6f, r * 0.3f, Color::rgba(1, 1, 1, 0.2f * a));
-    const Color mark = Color::rgba(1, 1, 1, 0.95f * a);
+    // The mark stays faint: the button's label is drawn over it.
+    const Color mark = Color::rgba(1, 1, 1, 0.3f * a);
     if (attack) {
         sword(p, b.cx(), b.cy(), r * 0.55f, mark, Color::rgba(1, 0.85f, 0.3f, a));
     } else {

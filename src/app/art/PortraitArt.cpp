@@ -46,17 +46,40 @@ void bust(const SpriteContext& ctx, const Bust& look, bool framed) {
     const float shoulderY = headY + headR * 1.25f;
     const float shoulderW = u * (look.heavy ? 0.46f : 0.32f) * (framed ? 1.25f : 1.0f);
     const float bottom = framed ? b.y + b.h * 0.92f : b.y + b.h;
-    // Body and arms.
-    p.polygon({{cx - shoulderW, shoulderY}, {cx + shoulderW, shoulderY}, {cx + shoulderW * 0.75f, bottom},
-               {cx - shoulderW * 0.75f, bottom}},
+    // Body, pauldrons and arms: the brawler's fists are raised, the princess holds her blade.
+    const float waist = shoulderW * (look.heavy ? 0.7f : 0.5f);
+    p.polygon({{cx - shoulderW * 0.8f, shoulderY}, {cx + shoulderW * 0.8f, shoulderY}, {cx + waist, bottom},
+               {cx - waist, bottom}},
               c(look.armour));
     p.polygon({{cx - shoulderW * 0.45f, shoulderY}, {cx + shoulderW * 0.45f, shoulderY}, {cx, shoulderY + headR * 1.4f}},
               c(shade(look.armour, 1.25f)));
+    p.rect(cx - waist, bottom - (bottom - shoulderY) * 0.32f, waist * 2.0f, headR * 0.3f, c(look.trim));
     for (int side : {-1, 1}) {
-        p.circle(cx + static_cast<float>(side) * shoulderW * 0.85f, shoulderY + headR * 0.2f, headR * (look.heavy ? 0.75f : 0.5f),
-                 c(look.trim));
+        const float sx = static_cast<float>(side);
+        const zb::PointF shoulder{cx + sx * shoulderW * 0.82f, shoulderY + headR * 0.3f};
+        const zb::PointF elbow{cx + sx * shoulderW * 1.05f, shoulderY + headR * 1.9f};
+        const zb::PointF hand{cx + sx * shoulderW * (look.heavy ? 0.55f : 0.75f), shoulderY + headR * (look.heavy ? 1.0f : 2.6f)};
+        const float arm = headR * (look.heavy ? 0.62f : 0.36f);
+        p.line(shoulder, elbow, arm, c(shade(look.skin, 0.9f)));
+        p.line(elbow, hand, arm * 0.9f, c(look.skin));
+        p.circle(elbow.x, elbow.y, arm * 0.5f, c(shade(look.skin, 0.9f)));
+        if (look.heavy) {
+            p.circle(hand.x, hand.y, arm * 0.85f, c(shade(look.trim, 0.8f)));  // gloved fists
+            p.circle(hand.x - sx * arm * 0.2f, hand.y - arm * 0.25f, arm * 0.3f, Color::rgba(1, 1, 1, 0.25f * a));
+        } else {
+            p.circle(hand.x, hand.y, arm * 0.6f, c(look.skin));
+        }
+        p.ellipse(shoulder.x, shoulder.y - headR * 0.1f, headR * (look.heavy ? 0.8f : 0.5f), headR * (look.heavy ? 0.55f : 0.35f),
+                  c(look.trim));
+        p.ellipse(shoulder.x, shoulder.y - headR * 0.25f, headR * (look.heavy ? 0.5f : 0.3f), headR * 0.2f,
+                  Color::rgba(1, 1, 1, 0.2f * a));
     }
-    p.rect(cx - shoulderW * 0.75f, bottom - (bottom - shoulderY) * 0.3f, shoulderW * 1.5f, headR * 0.3f, c(look.trim));
+    if (!look.heavy) {
+        // Her blade, held upright at her right hand.
+        const float hx = cx + shoulderW * 0.75f, hy = shoulderY + headR * 2.6f;
+        p.line({hx, hy + headR * 0.4f}, {hx, hy - headR * 3.2f}, headR * 0.16f, c(Color::rgba(0.85f, 0.85f, 0.95f)));
+        p.rect(hx - headR * 0.4f, hy - headR * 0.1f, headR * 0.8f, headR * 0.14f, c(look.trim));
+    }
     // Neck and head.
     p.rect(cx - headR * 0.35f, headY + headR * 0.6f, headR * 0.7f, headR * 0.7f, c(shade(look.skin, 0.85f)));
     if (!look.heavy) p.ellipse(cx, headY + headR * 0.3f, headR * 1.25f, headR * 1.45f, c(look.hair));

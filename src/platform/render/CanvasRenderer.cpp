@@ -246,6 +246,9 @@ void drawImage(Painter& p, const Image& img, const Effect& e, const std::optiona
         const float sweep = s.span * fill;
         const float start = img.fillClockwise ? s.from : s.from + s.span - sweep;
         if (img.sprite.empty()) {
+            // A plain full-turn sweep is a dial: it keeps to the circle inside its rect, so a cooldown
+            // over a round button does not show square corners.
+            if (img.fillMethod == FillMethod::Radial360) radius = std::min(r.w, r.h) * 0.5f - 1.0f;
             p.pie(s.pivot.x, s.pivot.y, radius + 1.0f, start, sweep, c);
         } else {
             // A picture cannot be cut to a wedge here: it shows while any of it is filled.

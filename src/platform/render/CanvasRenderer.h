@@ -24,7 +24,8 @@ struct WidgetLook {
 using WidgetAnimFn = std::function<WidgetLook(double seconds, bool finished)>;
 
 // Draws every active canvas of the loaded scenes, in sorting order, in the 1280 x 720 reference
-// canvas's pixels: images (pictures through the art registry's sprite painters, fills and sweeps),
+// canvas's pixels: images (pictures through the art registry's sprite painters, bars and sweeps; a
+// plain full-turn sweep keeps to the circle inside its rect, as cooldown dials do),
 // texts with their colour markup, buttons in their states, sliders, scroll views clipped to their
 // masks, input fields with their caret, raised widgets (SortingOverride) above the rest.
 class CanvasRenderer {
