@@ -115,6 +115,18 @@ Look kindLook(const std::string& code) {
     return l;
 }
 
+// Special moves that read best as one of the shared poses: a spinning charge, a leap, a shield rush,
+// a ground slam.
+const std::string& moveOf(const std::string& code, const std::string& anim) {
+    static const std::map<std::pair<std::string, std::string>, std::string> kMoves = {
+        {{"SpearKnight", "skill"}, "longRotation"}, {{"Vorzag", "skill"}, "jump"},
+        {{"ShieldManBoss", "skill"}, "dash"},       {{"Thudrin", "skill"}, "punch3"},
+        {{"Thudrin", "skill3"}, "skill4"},
+    };
+    const auto it = kMoves.find({code, anim});
+    return it == kMoves.end() ? anim : it->second;
+}
+
 std::string codeOf(const std::string& art) {
     const std::size_t start = art.find('/') + 1;
     const std::size_t end = art.find('/', start);
@@ -128,7 +140,7 @@ void paintEnemy(const zb::ArtContext& ctx) {
     if (it == looks.end()) it = looks.emplace(code, kindLook(code)).first;
     const float p = phase(ctx);
     shadow(ctx, 1.3f);
-    const Pose pose = poseFor(ctx.anim, p, ctx.time);
+    const Pose pose = poseFor(moveOf(code, ctx.anim), p, ctx.time);
     // Enemy art faces left at a positive scale, as their attack boxes do.
     drawFighter(ctx, it->second, pose, -1.0f, hitFlash(ctx));
 }
