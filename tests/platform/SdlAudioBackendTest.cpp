@@ -97,15 +97,21 @@ TEST(SdlAudioBackendTest, LoopWrapsAcrossBuffersAndAOneShotEnds) {
     expectSamples(mixed(backend, 2), {0.2f, 0.3f});
 }
 
-TEST(SdlAudioBackendTest, StopSilencesOnlyThatVoice) {
+TEST(SdlAudioBackendTest, StopSilencesOnlyThatVoiceAfterAShortFade) {
     SdlAudioBackend backend;
     const auto hum = backend.play(clipOf({0.4f}), 1.0f, true);
     backend.play(clipOf({0.1f}), 1.0f, true);
     backend.stop(hum);
-    backend.stop(hum);     // twice
+    backend.stop(hum);     // twice: the fade does not start over
     backend.stop(123456);  // never started
-    expectSamples(mixed(backend, 3), {0.1f, 0.1f, 0.1f});
+    // The stopped voice falls away steadily from below its level, within a few milliseconds.
+    const auto fade = mixed(backend, 441);
+    EXPECT_LT(fade.front(), 0.5f);
+    EXPECT_GT(fade.front(), 0.45f);
+    for (std::size_t i = 1; i < fade.size(); ++i) EXPECT_LE(fade[i], fade[i - 1] + 1e-6f) << i;
+    expectSamples(std::vector<float>(fade.end() - 3, fade.end()), {0.1f, 0.1f, 0.1f});
     EXPECT_EQ(backend.voiceCount(), 1u);
+    expectSamples(mixed(backend, 3), {0.1f, 0.1f, 0.1f});
 }
 
 TEST(SdlAudioBackendTest, MixStaysWithinOneWhateverTheVolumes) {

@@ -14,6 +14,8 @@ namespace {
 constexpr int kChannels = 2;
 // About 11 ms at 44.1 kHz: short enough that a hit sounds with its frame.
 constexpr Uint16 kDeviceFrames = 512;
+// About 3 ms: long enough to take the click out of a stop, too short to hear as a fade.
+constexpr int kStopFadeFrames = 128;
 
 float sanitised(float volume) {
     return std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f;
@@ -135,7 +137,7 @@ AudioBackend::VoiceId SdlAudioBackend::play(const std::shared_ptr<const AudioCli
     auto samples = samplesFor(clip, pending);
     std::lock_guard lock(mutex_);
     std::erase_if(voices_, [](const Voice& v) { return v.done; });
-    voices_.push_back(Voice{id, std::move(samples), std::move(pending), 0, sanitised(volume), loop, false});
+    voices_.push_back(Voice{id, std::move(samples), std::move(pending), 0, sanitised(volume), loop, false, -1});
     return id;
 }
 
@@ -148,7 +150,14 @@ void SdlAudioBackend::setVolume(VoiceId voice, float volume) {
 
 void SdlAudioBackend::stop(VoiceId voice) {
     std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice || v.done; });
+    std::erase_if(voices_, [voice](Voice& v) {
+        if (v.done) return true;
+        if (v.id != voice) return false;
+        // A voice cut mid-wave clicks: one that is sounding fades out over a few milliseconds first.
+        if (!v.samples) return true;
+        if (v.fadeLeft < 0) v.fadeLeft = kStopFadeFrames;
+        return false;
+    });
 }
 
 void SdlAudioBackend::setMasterVolume(float volume) {
@@ -189,7 +198,14 @@ void SdlAudioBackend::mix(float* out, int frames) {
         }
         const float gain = v.volume * master_;
         for (std::size_t i = 0; i < count; ++i) {
-            const float s = samples[v.position] * gain;
+            float s = samples[v.position] * gain;
+            if (v.fadeLeft >= 0) {
+                if (v.fadeLeft == 0) {
+                    v.done = true;
+                    break;
+                }
+                s *= static_cast<float>(v.fadeLeft--) / static_cast<float>(kStopFadeFrames + 1);
+            }
             out[i * kChannels] += s;
             out[i * kChannels + 1] += s;
             if (++v.position < samples.size()) continue;

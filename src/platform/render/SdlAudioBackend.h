@@ -34,6 +34,7 @@ public:
 
     VoiceId play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
     void setVolume(VoiceId voice, float volume) override;
+    // A voice that is sounding fades out over a few milliseconds rather than clicking off.
     void stop(VoiceId voice) override;
     // Renders the clip on a worker thread. Played before that is done, it starts as soon as it is
     // (a beat late rather than a frame stalled).
@@ -67,6 +68,8 @@ private:
         float volume = 0.0f;
         bool loop = false;
         bool done = false;
+        // Frames left of the fade after a stop, or -1 while it plays on.
+        int fadeLeft = -1;
     };
     struct Rendered {
         std::weak_ptr<const AudioClip> clip;
