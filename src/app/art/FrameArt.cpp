@@ -136,7 +136,9 @@ void input(const SpriteContext& ctx) {
 void slot(const SpriteContext& ctx) {
     const Box b = boxOf(ctx);
     Painter& p = ctx.painter;
-    const Color c = ctx.color;
+    Color c = ctx.color;
+    // An untinted slot is a plain empty one, not a white tile.
+    if (spread(c) < 0.04f && c.r > 0.95f) c = Color::rgba(0.2f, 0.22f, 0.34f, c.a);
     const float radius = b.s() * 0.12f;
     roundBox(p, b.x, b.y, b.w, b.h, radius, Color::rgba(0.04f, 0.05f, 0.09f, 0.85f * std::max(c.a, 0.6f)));
     roundBox(p, b.x + 2, b.y + 2, b.w - 4, b.h - 4, radius - 1, mix(kNight, c.withAlpha(1.0f), std::min(1.0f, c.a)));
@@ -287,7 +289,7 @@ void winWing(const SpriteContext& ctx) {
     star(p, b.cx(), b.cy(), b.s() * 0.14f, light);
 }
 
-// The story map: a chapter's landscape, level stones, paths, locks and the boss's skull.
+// The story and boss maps: their landscapes, level stones, paths, locks and markers.
 void mapPiece(const SpriteContext& ctx) {
     const Box b = boxOf(ctx);
     Painter& p = ctx.painter;
@@ -305,29 +307,30 @@ void mapPiece(const SpriteContext& ctx) {
         }
         return;
     }
+    if (id == "map/boss") {
+        // The boss battles' page: a scorched red dusk with jagged peaks and a pale moon.
+        p.gradientRect(b.x, b.y, b.w, b.h, Color::rgba(0.12f, 0.04f, 0.07f, a), Color::rgba(0.42f, 0.1f, 0.08f, a));
+        p.circle(b.x + b.w * 0.92f, b.y + b.h * 0.1f, b.h * 0.07f, Color::rgba(1.0f, 0.85f, 0.7f, 0.35f * a));
+        for (int i = 0; i < 9; ++i) {
+            const float x = b.x + b.w * (static_cast<float>(i) / 8.0f);
+            const float peak = b.h * (0.45f + 0.12f * static_cast<float>((i * 5) % 3));
+            p.triangle({x - b.w * 0.1f, b.y + b.h}, {x + b.w * 0.1f, b.y + b.h}, {x, b.y + peak},
+                       Color::rgba(0.16f, 0.05f, 0.06f, a));
+        }
+        p.rect(b.x, b.y + b.h * 0.92f, b.w, b.h * 0.08f, Color::rgba(0.55f, 0.15f, 0.05f, 0.5f * a));
+        return;
+    }
     const Box s = square(b);
     const float r = s.s() * 0.5f;
-    if (id == "map/level" || id == "map/boss") {
-        const bool boss = id == "map/boss";
-        const Color face = ctx.color.r < 0.6f && spread(ctx.color) < 0.04f
-                               ? Color::rgba(0.35f, 0.37f, 0.45f, a)
-                               : (boss ? Color::rgba(0.85f, 0.2f, 0.25f, a) : Color::rgba(0.95f, 0.7f, 0.25f, a));
+    if (id == "map/level") {
+        // A level that cannot be played yet is a grey stone under its lock.
+        const bool locked = zb::CanvasRenderer::drawingButtonState() == ButtonState::Disabled ||
+                            (ctx.color.r < 0.6f && spread(ctx.color) < 0.04f);
+        const Color face = locked ? Color::rgba(0.35f, 0.37f, 0.45f, a) : Color::rgba(0.95f, 0.7f, 0.25f, a);
         p.circle(s.cx(), s.cy() + r * 0.1f, r * 0.95f, Color::rgba(0, 0, 0, 0.4f * a));
         p.circle(s.cx(), s.cy(), r * 0.95f, shade(face, 0.5f));
         p.circle(s.cx(), s.cy(), r * 0.8f, face);
         p.ellipse(s.cx(), s.cy() - r * 0.35f, r * 0.5f, r * 0.22f, Color::rgba(1, 1, 1, 0.25f * a));
-        if (boss) {
-            // A horned skull.
-            const Color bone = Color::rgba(1, 0.95f, 0.88f, a);
-            p.circle(s.cx(), s.cy() - r * 0.05f, r * 0.36f, bone);
-            p.rect(s.cx() - r * 0.2f, s.cy() + r * 0.15f, r * 0.4f, r * 0.22f, bone);
-            p.circle(s.cx() - r * 0.14f, s.cy() - r * 0.05f, r * 0.09f, Color::rgba(0.2f, 0.05f, 0.05f, a));
-            p.circle(s.cx() + r * 0.14f, s.cy() - r * 0.05f, r * 0.09f, Color::rgba(0.2f, 0.05f, 0.05f, a));
-            p.triangle({s.cx() - r * 0.3f, s.cy() - r * 0.25f}, {s.cx() - r * 0.55f, s.cy() - r * 0.65f},
-                       {s.cx() - r * 0.15f, s.cy() - r * 0.38f}, bone);
-            p.triangle({s.cx() + r * 0.3f, s.cy() - r * 0.25f}, {s.cx() + r * 0.55f, s.cy() - r * 0.65f},
-                       {s.cx() + r * 0.15f, s.cy() - r * 0.38f}, bone);
-        }
         return;
     }
     if (id == "map/lock") {
