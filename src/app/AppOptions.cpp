@@ -25,7 +25,8 @@ const char* appUsage() {
            "  --screenshot FILE       write a PNG of the last frame\n"
            "  --click NAME            press the button of that object name (repeatable)\n"
            "  --record FILE           with --headless --bot: write what the run needs to happen again\n"
-           "  --replay FILE           with --headless: play a recorded run again (on a copy of its data dir)\n"
+           "  --replay FILE           with --headless: play a recorded run again on a copy of its data\n"
+           "                          dir; the seed and the selection come from the file\n"
            "  --dev                   development keys\n";
 }
 
