@@ -129,7 +129,8 @@ TEST_P(StoryStarsTest, AStoryVictoryIsGradedByTheTimeLeftAndPaysItsBonus) {
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, StoryStarsTest,
                          ::testing::Values(StarCase{61, 3, 500, "threeStar"}, StarCase{60, 2, 150, "twoStar"},
-                                           StarCase{31, 2, 150, "twoStar"}, StarCase{30, 1, 50, "oneStar"}));
+                                           StarCase{31, 2, 150, "twoStar"}, StarCase{30, 1, 50, "oneStar"}),
+                         [](const auto& p) { return std::to_string(p.param.secondsLeft) + "sLeft"; });
 
 TEST_F(GameResultTest, ADefeatGradesNothingWritesNoRecordAndOffersTheContinuesLeft) {
     GameResult& r = build();
