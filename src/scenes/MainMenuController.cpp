@@ -9,6 +9,8 @@
 #include "items/SlotItem.h"
 #include "level/SelectLevel.h"
 #include "level/SurvivalPopup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,6 +22,7 @@
 #include "scenes/MenuPanel.h"
 #include "scenes/SceneStyle.h"
 #include "ui/LoadingHelper.h"
+#include "ui/MenuKeys.h"
 #include "ui/MessageLayer.h"
 #include "ui/SoundManager.h"
 #include "ui/UIController.h"
@@ -112,8 +115,8 @@ GameObject& starterPackPanel(Canvas& canvas) {
     });
     auto& slot = dim.gameObject().addComponent<PackageSlot>();
     slot.packageName = Shop::ShopDefine::kPackageNames[0];
-    slot.titleImg = UiBuilder::image(box, "TitleImg", UiPlace::at(40, 20, 64, 64), "", SceneStyle::kGold).ref<Image>();
-    UiBuilder::text(box, "Title", UiPlace::at(120, 20, 600, 64), "STARTER PACK", 40, SceneStyle::kGold,
+    // The package's title picture has no painter yet; the title says it in words.
+    UiBuilder::text(box, "Title", UiPlace::at(40, 20, 680, 64), "STARTER PACK", 40, SceneStyle::kGold,
                     TextAlign::MiddleLeft);
 
     // Up to the carousel's widest package: four rewards across, centred.
@@ -136,6 +139,26 @@ GameObject& starterPackPanel(Canvas& canvas) {
     buy.interactable = false;
     dim.gameObject().setActive(false);
     return dim.gameObject();
+}
+
+// Whatever can open over the home screen: the panels of every canvas, built hidden, and the
+// popups of the message layer.
+std::vector<Ref<GameObject>> panelsOverHome() {
+    std::vector<Ref<GameObject>> covers;
+    for (const auto& obj : Engine::current().scenes().allObjects()) {
+        if (!obj->getComponent<Canvas>()) continue;
+        for (Transform* t : obj->transform().children()) {
+            GameObject& o = t->gameObject();
+            if (!o.activeSelf()) covers.push_back(o.ref());
+        }
+    }
+    return covers;
+}
+
+Ref<Button> buttonIn(GameObject* parent, const std::string& name) {
+    GameObject* o = parent ? parent->findChild(name) : nullptr;
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    return b ? b->ref<Button>() : Ref<Button>();
 }
 
 GameObject& homeEntry(RectTransform& column, const std::string& name, const std::string& label,
@@ -210,6 +233,22 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     controller.survivalPopup = survival.gameObject().ref();
     controller.starterPack = starterPackPanel(canvas).ref();
     controller.threeRuby = threeRubyPanel(canvas).ref();
+
+    // Keys: S opens survival from the home screen, never through a screen or message over it; in
+    // the popup Enter plays and Backspace closes, as on the other menu panels.
+    const auto covers = panelsOverHome();
+    if (GameObject* column = child(&root, "HomeColumn")) {
+        auto& homeKeys = column->addComponent<MenuKeys>();
+        homeKeys.bind(Key::S, {buttonIn(column, "BtnSurvival")});
+        homeKeys.covers = covers;
+    }
+    GameObject* survivalPanel = survival.gameObject().findChild("Panel");
+    auto& survivalKeys = survival.gameObject().addComponent<MenuKeys>();
+    survivalKeys.bind(Key::Enter, {buttonIn(survivalPanel, "BtnPlay")});
+    survivalKeys.bind(Key::Backspace, {buttonIn(survivalPanel, "BtnClose")});
+    for (const auto& cover : covers) {
+        if (cover.get() != &survival.gameObject()) survivalKeys.covers.push_back(cover);
+    }
 
     // Drawn over the home screen's column and the screens when it is due at start.
     if (GameObject* name = controller.enterYourName.get()) name->transform().setParent(name->transform().parent());

@@ -11,7 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiInput.h"
+#include "platform/core/Input.h"
 #include "ui/RateUs.h"
 
 namespace {
@@ -98,13 +98,6 @@ void UIController::update() {
     // The back key asks before leaving, whatever is open.
     if (zb::Input::getKey(zb::Key::Escape)) {
         if (zb::GameObject* prompt = quitApp.get(); prompt && !prompt->activeSelf()) prompt->setActive(true);
-        return;
-    }
-    if (zb::Input::getKeyDown(kSurvivalKey)) {
-        // A letter typed into the name is not a shortcut.
-        zb::UiInput* ui = zb::UiInput::find();
-        const bool typing = (ui && ui->focusedField()) || isOpen(enterYourName);
-        if (!typing) openSurvival();
     }
 }
 

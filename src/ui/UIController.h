@@ -3,7 +3,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
 #include "platform/core/Routine.h"
 
 namespace zb {
@@ -25,8 +24,6 @@ public:
     static inline const char* const kTitleAccessories = "ACCESSORIES";
     // Between the accessories screen closing and the panels waiting for it.
     static constexpr float kPanelsAfterAccessoriesDelay = 0.2f;
-    // The home screen's shortcut to the survival popup.
-    static constexpr zb::Key kSurvivalKey = zb::Key::S;
 
     // The one of the loaded scenes (found on first use), or nullptr.
     static UIController* Instance();
@@ -53,7 +50,6 @@ public:
     zb::Ref<zb::Text> title;
     // The inventory's own materials tab, pressed when the pre-play panel asks for more room.
     zb::Ref<zb::Button> materialTab;
-    // Opened from the home screen, or with its key.
     zb::Ref<zb::GameObject> survivalPopup;
 
     void start() override;

@@ -270,17 +270,35 @@ TEST_F(MainMenuControllerTest, TheBackKeyAsksBeforeQuittingAndQuitGoesBackToTheH
     ASSERT_TRUE(engine->runUntil([&] { return scene() == "SelectCharacter"; }, 120));
 }
 
-TEST_F(MainMenuControllerTest, SurvivalOpensFromItsButtonAndItsKeyButNotWhileTheNameIsTyped) {
+TEST_F(MainMenuControllerTest, SurvivalOpensFromItsButtonAndItsKeyButNeverThroughAnotherPanel) {
     ASSERT_TRUE(shown("EnterYourName")) << "a fresh hero has no name";
-    tapKey(UIController::kSurvivalKey);
+    tapKey(Key::S);
     EXPECT_FALSE(shown("SurvivalPopup"));
     enterName();
-    tapKey(UIController::kSurvivalKey);
+    tapKey(Key::S);
     EXPECT_TRUE(shown("SurvivalPopup"));
-    ASSERT_TRUE(find("SurvivalPopup")->findChild("Panel")->findChild("BtnClose")->getComponent<Button>()->click());
+    tapKey(Key::Backspace);
     EXPECT_FALSE(shown("SurvivalPopup"));
     click("BtnSurvival");
     EXPECT_TRUE(shown("SurvivalPopup"));
+    ASSERT_TRUE(find("SurvivalPopup")->findChild("Panel")->findChild("BtnClose")->getComponent<Button>()->click());
+
+    // S on the pre-play panel is its own (skip): the home screen does not take it too.
+    click("BtnStoryMap");
+    click("Level1-1");
+    ASSERT_TRUE(shown("PrePlay"));
+    tapKey(Key::S);
+    EXPECT_FALSE(shown("SurvivalPopup"));
+
+    // Enter in the popup pays the run and loads the level.
+    find("PrePlay")->setActive(false);
+    find("SelectLevel")->setActive(false);
+    const int energy = hub().playerData->energy;
+    tapKey(Key::S);
+    ASSERT_TRUE(shown("SurvivalPopup"));
+    tapKey(Key::Enter);
+    EXPECT_EQ(hub().playerData->energy, energy - 20);
+    EXPECT_EQ(GameConfig::numModeGame, 2);
 }
 
 TEST_F(MainMenuControllerTest, TheStarterPackShowsTheCataloguesStarterPackageWithNoWayToPayYet) {
@@ -352,4 +370,30 @@ TEST_F(MainMenuControllerTest, BadgesAppearAndClearWithWhatTheyCount) {
         c.clear();
         EXPECT_FALSE(note->activeSelf());
     }
+}
+
+TEST_F(MainMenuControllerTest, OffersWaitForTheScreenBeforeThemToClose) {
+    enterName();
+    UIController& menu = *UIController::Instance();
+
+    // The end of the upgrade tour: the starter pack waits for the upgrade screen.
+    click("BtnUpgrade");
+    menu.showStarterPackAfterTut();
+    engine->runFrames(30);
+    EXPECT_FALSE(shown("StarterPack"));
+    find("ItemUpgrade")->setActive(false);
+    engine->runFrames(2);
+    EXPECT_TRUE(shown("StarterPack"));
+    find("StarterPack")->setActive(false);
+
+    // Panels held back by the accessories screen come 0.2 s after it closes.
+    click("BtnAccessories");
+    menu.showPanelsAfterAccessories({find("ThreeRuby")->ref()});
+    engine->runFrames(30);
+    EXPECT_FALSE(shown("ThreeRuby"));
+    find("Accessories")->setActive(false);
+    engine->runFrames(6);
+    EXPECT_FALSE(shown("ThreeRuby"));
+    engine->runFrames(14);
+    EXPECT_TRUE(shown("ThreeRuby"));
 }
