@@ -233,7 +233,7 @@ bool WindowGame::frame(const std::function<void()>& beforePresent) {
         }
     }
     const auto now = Clock::now();
-    // A menu nobody touches for a while draws at a third of the rate: the clock still steps at
+    // A menu nobody touches for a while draws ten frames a second: the clock still steps at
     // 1/60 s, the tweens only look less smooth until the next touch. Levels always draw at full rate.
     const bool idle = std::chrono::duration<double>(now - lastInput_).count() > kIdleAfterSeconds &&
                       engine_->scenes().activeScene().name() != "GamePlay";
@@ -270,6 +270,7 @@ int runWindow(const AppOptions& options) {
     bool heroPicked = !options.heroGiven;
     std::unique_ptr<WindowBot> bot = options.bot ? std::make_unique<WindowBot>(options) : nullptr;
     std::vector<double> work;
+    std::vector<double> presents;
     std::vector<double> intervals;
     // CPU use is taken after the start has settled and the menu has gone idle (no input for a few
     // seconds), to the end of the run.
@@ -314,6 +315,7 @@ int runWindow(const AppOptions& options) {
         const auto presented = Clock::now();
         if (!bot || bot->inLevel) {
             work.push_back(workMs);
+            presents.push_back(game->window().lastPresentMs());
             intervals.push_back(msBetween(lastPresent, presented));
         }
         lastPresent = presented;
@@ -333,10 +335,12 @@ int runWindow(const AppOptions& options) {
     const auto end = Clock::now();
     if (bot) {
         std::printf("{\"level\":\"%s\",\"hero\":%d,\"win\":%s,\"stars\":%d,%s\"frames\":%lld,\"frame_ms_p50\":%.2f,"
-                    "\"frame_ms_p99\":%.2f,\"interval_ms_p99\":%.2f,\"dropped_steps\":%lld}\n",
+                    "\"frame_ms_p99\":%.2f,\"present_ms_p50\":%.2f,\"present_ms_p99\":%.2f,\"interval_ms_p50\":%.2f,"
+                    "\"interval_ms_p99\":%.2f,\"dropped_steps\":%lld}\n",
                     options.level.c_str(), options.hero, bot->win ? "true" : "false", bot->stars,
                     bot->refusal.empty() ? "" : ("\"refused\":\"" + bot->refusal + "\",").c_str(),
                     static_cast<long long>(work.size()), percentile(work, 0.5), percentile(work, 0.99),
+                    percentile(presents, 0.5), percentile(presents, 0.99), percentile(intervals, 0.5),
                     percentile(intervals, 0.99), game->loop().droppedSteps());
         if (!bot->refusal.empty()) code = 3;
     }

@@ -82,6 +82,7 @@ void SdlWindow::beginFrame() {
 
 void SdlWindow::present() {
     painter_->endFrame();
+    const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     // Frames are due every 1/60 s. Where vsync held present() back the deadline has passed already
     // and nothing sleeps; elsewhere the rest of the period is slept away. A late frame moves the
@@ -89,6 +90,7 @@ void SdlWindow::present() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const auto period = static_cast<Uint64>(static_cast<double>(freq) * framePeriod_);
     Uint64 now = SDL_GetPerformanceCounter();
+    presentMs_ = static_cast<double>(now - before) * 1000.0 / static_cast<double>(freq);
     if (nextFrame_ == 0 || now > nextFrame_ + period) nextFrame_ = now;
     nextFrame_ += period;
     if (now < nextFrame_) {

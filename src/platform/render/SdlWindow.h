@@ -64,6 +64,8 @@ public:
     Vec2 touchToCanvas(float nx, float ny) const;
 
     bool vsyncActive() const { return vsync_; }
+    // How long the last present() took to hand the frame over (vsync waits included, the cap's sleep not).
+    double lastPresentMs() const { return presentMs_; }
     // Seconds between presents: kFramePeriod normally, longer while nobody is looking closely.
     void setFramePeriod(double seconds) { framePeriod_ = seconds < kFramePeriod ? kFramePeriod : seconds; }
     double framePeriod() const { return framePeriod_; }
@@ -78,7 +80,8 @@ private:
     bool fullscreen_ = false;
     bool vsync_ = false;
     Uint64 nextFrame_ = 0;
-    double framePeriod_ = kFramePeriod;  // performance-counter time the next frame is due
+    double framePeriod_ = kFramePeriod;
+    double presentMs_ = 0.0;  // performance-counter time the next frame is due
 };
 
 }  // namespace zb
