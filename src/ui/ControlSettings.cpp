@@ -70,8 +70,8 @@ void ControlSettings::refresh() {
         const InputBinding* binding = b.find(row.action);
         if (!binding) continue;
         const bool waiting = b.capturing() == row.action;
-        if (auto* t = row.keys.get()) t->setText(waiting ? "press a key..." : InputBindings::keysText(*binding));
-        if (auto* t = row.pad.get()) t->setText(waiting ? "or a pad button" : padLabel(binding->pad));
+        if (auto* t = row.keys.get()) t->setText(waiting ? "waiting..." : InputBindings::keysText(*binding));
+        if (auto* t = row.pad.get()) t->setText(waiting ? "key or pad" : padLabel(binding->pad));
     }
     if (auto* t = hint.get()) {
         t->setText(b.capturing().empty() ? kHintIdle : "Waiting for a key or a pad button. Escape cancels.");
