@@ -182,3 +182,37 @@ TEST_F(SdlInputTest, ASecondFingerPressesItsOwnButtonWhileTheFirstHoldsAnother) 
     input->releaseAll();
     EXPECT_EQ(events.back(), "Attack.up");
 }
+
+TEST_F(SdlInputTest, AControllerPluggedInWhileRunningPlaysAndLetsGoWhenPulledOut) {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) GTEST_SKIP() << "no virtual controllers here: " << SDL_GetError();
+    auto pump = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input->handle(e);
+    };
+    std::vector<bool> arrivals;
+    input->controllerChanged.subscribe([&](bool added) { arrivals.push_back(added); });
+    pump();
+    ASSERT_EQ(input->controllerCount(), 1);
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(pad, nullptr);
+    SDL_Joystick* stick = SDL_GameControllerGetJoystick(pad);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    pump();
+    EXPECT_TRUE(held(Key::Up));
+    EXPECT_TRUE(held(Key::Left));
+    // Pulled out mid-jump and mid-walk: nothing stays held.
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(input->controllerCount(), 0);
+    EXPECT_FALSE(held(Key::Up));
+    EXPECT_FALSE(held(Key::Left));
+    EXPECT_EQ(arrivals, (std::vector<bool>{true, false}));
+}
