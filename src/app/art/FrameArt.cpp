@@ -58,10 +58,14 @@ void actionButton(const SpriteContext& ctx) {
     Color face = attack ? Color::rgba(0.9f, 0.25f, 0.2f) : Color::rgba(0.25f, 0.6f, 0.95f);
     if (state == ButtonState::Pressed) face = shade(face, 0.75f);
     if (state == ButtonState::Highlighted) face = shade(face, 1.15f);
-    const float a = ctx.color.a * 0.9f;
-    p.circle(b.cx(), b.cy() + 3, r, Color::rgba(0, 0, 0, 0.35f * a));
-    p.circle(b.cx(), b.cy(), r, shade(face, 0.5f).withAlpha(a));
-    p.circle(b.cx(), b.cy(), r * 0.88f, face.withAlpha(a));
+    const float a = ctx.color.a;
+    // A thin crescent of shadow, a rim and the face: each pixel is filled about once.
+    p.ring(b.cx(), b.cy() + 3, r, 4.0f, Color::rgba(0, 0, 0, 0.35f * a));
+    p.ring(b.cx(), b.cy(), r, r * 0.12f, shade(face, 0.5f).withAlpha(a));
+    {
+        const Solid solid(p, a >= 0.999f);
+        p.circle(b.cx(), b.cy(), r * 0.88f + 0.5f, face.withAlpha(a));
+    }
     p.ellipse(b.cx(), b.cy() - r * 0.35f, r * 0.6f, r * 0.3f, Color::rgba(1, 1, 1, 0.2f * a));
     // The mark stays faint: the button's label is drawn over it.
     const Color mark = Color::rgba(1, 1, 1, 0.3f * a);
@@ -213,8 +217,7 @@ void padFrame(const SpriteContext& ctx) {
     const Box b = boxOf(ctx);
     Painter& p = ctx.painter;
     const float a = ctx.color.a;
-    roundBox(p, b.x, b.y, b.w, b.h, b.h * 0.5f, Color::rgba(0, 0, 0, 0.35f * a));
-    roundBox(p, b.x + 3, b.y + 3, b.w - 6, b.h - 6, b.h * 0.5f - 3, Color::rgba(1, 1, 1, 0.12f * a));
+    roundBox(p, b.x, b.y, b.w, b.h, b.h * 0.5f, Color::rgba(0.05f, 0.06f, 0.1f, 0.35f * a));
     const float s = b.h * 0.16f;
     for (int dir : {-1, 1}) {
         const float x = dir < 0 ? b.x + b.h * 0.3f : b.x + b.w - b.h * 0.3f;

@@ -163,8 +163,11 @@ void skillIcon(const SpriteContext& ctx) {
     if (has(kind, "summon") || has(kind, "awk") || has(kind, "ultimate") || has(kind, "koruna")) base = Color::rgba(0.65f, 0.3f, 0.9f);
     if (has(kind, "speed") || has(kind, "dash") || has(kind, "fast") || has(kind, "tornado")) base = Color::rgba(0.2f, 0.7f, 0.8f);
     const Color face = toned(ctx, base);
-    p.circle(cx, cy, r, toned(ctx, shade(base, 0.4f)));
-    p.circle(cx, cy, r * 0.88f, face);
+    p.ring(cx, cy, r, r * 0.12f, toned(ctx, shade(base, 0.4f)));
+    {
+        const Solid solid(p, face.a >= 0.999f);
+        p.circle(cx, cy, r * 0.88f + 0.5f, face);
+    }
     p.ellipse(cx, cy - r * 0.4f, r * 0.6f, r * 0.3f, Color::rgba(1, 1, 1, 0.18f * ctx.color.a));
     const Color mark = toned(ctx, Color::rgba(1.0f, 0.97f, 0.9f));
     const float m = r * 0.55f;

@@ -32,7 +32,8 @@ void bust(const SpriteContext& ctx, const Bust& look, bool framed) {
     const float cx = b.cx();
     const float breathe = static_cast<float>(std::sin(ctx.time * 2.0)) * u * 0.008f;
     if (framed) {
-        p.circle(b.cx(), b.cy(), b.s() * 0.5f, c(shade(look.trim, 0.5f)));
+        p.ring(b.cx(), b.cy(), b.s() * 0.5f, b.s() * 0.06f, c(shade(look.trim, 0.5f)));
+        const Solid solid(p, a >= 0.999f);
         p.circle(b.cx(), b.cy(), b.s() * 0.45f, c(Color::rgba(0.12f, 0.13f, 0.22f)));
     } else {
         for (int i = 5; i >= 1; --i) {

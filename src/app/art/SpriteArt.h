@@ -42,6 +42,20 @@ Box boxOf(const zb::SpriteContext& ctx);
 // The centred square of a box, shrunk by a fraction of its side on each edge.
 Box square(const Box& b, float inset = 0.0f);
 
+// Draws what follows without blending while it lives, when `on`: opaque shapes fill several times
+// faster that way with the software renderer. Only for shapes whose colour is fully opaque.
+class Solid {
+public:
+    Solid(zb::Painter& p, bool on);
+    ~Solid();
+    Solid(const Solid&) = delete;
+    Solid& operator=(const Solid&) = delete;
+
+private:
+    zb::Painter& p_;
+    bool on_;
+};
+
 // Shapes shared by the families.
 // A rounded rectangle on whole pixels: fractional edges leave hairline seams between its parts.
 void roundBox(zb::Painter& p, float x, float y, float w, float h, float radius, zb::Color c);

@@ -53,6 +53,14 @@ Color toned(const zb::SpriteContext& ctx, Color palette) {
     return out;
 }
 
+Solid::Solid(Painter& p, bool on) : p_(p), on_(on) {
+    if (on_) SDL_SetRenderDrawBlendMode(p_.sdl(), SDL_BLENDMODE_NONE);
+}
+
+Solid::~Solid() {
+    if (on_) SDL_SetRenderDrawBlendMode(p_.sdl(), SDL_BLENDMODE_BLEND);
+}
+
 void roundBox(Painter& p, float x, float y, float w, float h, float radius, Color c) {
     const float x0 = std::round(x), y0 = std::round(y);
     const float x1 = std::round(x + w), y1 = std::round(y + h);
@@ -70,13 +78,17 @@ Box square(const Box& b, float inset) {
 
 void bevel(Painter& p, const Box& b, float radius, Color face, float alpha) {
     const Color rim = shade(face, 0.45f).withAlpha(alpha);
-    roundBox(p, b.x, b.y, b.w, b.h, radius, rim);
     const float in = std::max(1.5f, b.s() * 0.04f);
-    roundBox(p, b.x + in, b.y + in, b.w - 2 * in, b.h - 2 * in, std::max(0.0f, radius - in),
-                shade(face, 0.82f).withAlpha(alpha));
-    // The upper half catches the light.
-    roundBox(p, b.x + in, b.y + in, b.w - 2 * in, (b.h - 2 * in) * 0.55f, std::max(0.0f, radius - in),
-                face.withAlpha(alpha));
+    {
+        // The rim's rounded corners blend over what lies behind; the faces inside are solid.
+        roundBox(p, b.x, b.y, b.w, b.h, radius, rim);
+        const Solid solid(p, alpha >= 0.999f);
+        roundBox(p, b.x + in, b.y + in, b.w - 2 * in, b.h - 2 * in, std::max(0.0f, radius - in),
+                 shade(face, 0.82f).withAlpha(alpha));
+        // The upper half catches the light.
+        roundBox(p, b.x + in, b.y + in, b.w - 2 * in, (b.h - 2 * in) * 0.55f, std::max(0.0f, radius - in),
+                 face.withAlpha(alpha));
+    }
     roundBox(p, b.x + in * 3, b.y + in * 1.6f, b.w - 6 * in, std::max(2.0f, (b.h - 2 * in) * 0.18f),
                 std::max(0.0f, radius - in * 2), Color::rgba(1, 1, 1, 0.28f * alpha));
 }
