@@ -2,6 +2,7 @@
 
 #include "data/CounterFather.h"
 #include "data/DataHolder.h"
+#include "data/PlayerData.h"
 #include "economy/SkillData.h"
 
 void SkillNotifer::awake() {
@@ -10,11 +11,26 @@ void SkillNotifer::awake() {
     upgradedSub_ = SkillData::onUpgraded.subscribe([this](const std::string&, int) { setUI(); });
     goldSub_ = CounterFather::onChangeGold.subscribe([this] { setUI(); });
     rubySub_ = CounterFather::onChangeRuby.subscribe([this] { setUI(); });
+    // A level gained in the menu (a skipped level's experience) may open skills: their flags follow
+    // before the count.
+    statSub_ = CounterFather::onChangePlayerStat.subscribe([this] {
+        DataHolder* hub = DataHolder::Instance();
+        if (hub && hub->playerData && hub->playerData->level != conditionLevel_) {
+            bringConditionsUp();
+            setUI();
+        }
+    });
+}
+
+void SkillNotifer::bringConditionsUp() {
+    DataHolder* hub = DataHolder::Instance();
+    if (!hub || !hub->skillData) return;
+    hub->skillData->calCondition();
+    if (hub->playerData) conditionLevel_ = hub->playerData->level;
 }
 
 void SkillNotifer::start() {
-    DataHolder* hub = DataHolder::Instance();
-    if (hub && hub->skillData) hub->skillData->calCondition();
+    bringConditionsUp();
     Notifier::start();
 }
 
@@ -22,6 +38,7 @@ void SkillNotifer::onDestroy() {
     SkillData::onUpgraded.unsubscribe(upgradedSub_);
     CounterFather::onChangeGold.unsubscribe(goldSub_);
     CounterFather::onChangeRuby.unsubscribe(rubySub_);
+    CounterFather::onChangePlayerStat.unsubscribe(statSub_);
 }
 
 void SkillNotifer::setUI() {

@@ -25,4 +25,9 @@ private:
     zb::Event<const std::string&, int>::Id upgradedSub_ = 0;
     zb::Event<>::Id goldSub_ = 0;
     zb::Event<>::Id rubySub_ = 0;
+    zb::Event<>::Id statSub_ = 0;
+    // The hero level the requirement flags were last brought up to.
+    int conditionLevel_ = -1;
+
+    void bringConditionsUp();
 };

@@ -397,3 +397,15 @@ TEST_F(MainMenuControllerTest, OffersWaitForTheScreenBeforeThemToClose) {
     engine->runFrames(14);
     EXPECT_TRUE(shown("ThreeRuby"));
 }
+
+TEST_F(MainMenuControllerTest, ALevelGainedInTheMenuCountsTheSkillsItOpens) {
+    enterName();
+    PlayerData& p = *hub().playerData;
+    p.addGold(1000000);
+    p.addRuby(100000);
+    GameObject* counter = find("BtnSkills")->findChild("RedNote")->findChild("Counter");
+    const std::string atLevel1 = text(counter);
+    while (p.level < 5) p.addExp(p.getNextLevelExp());
+    EXPECT_NE(text(counter), atLevel1) << "skills asking for levels 2 to 5 are open now";
+    EXPECT_EQ(text(counter), std::to_string(hub().skillData->countCanUpgrade()));
+}
