@@ -221,6 +221,7 @@ TEST_F(CanvasRendererTest, RaisedWidgetDrawsAboveLaterSiblings) {
     EXPECT_EQ(at(120, 120), (Rgb{255, 0, 0}));
     EXPECT_EQ(at(160, 160), (Rgb{255, 255, 0})) << "its children come up with it";
     EXPECT_EQ(at(50, 50), (Rgb{0, 0, 255}));
+    EXPECT_EQ(Canvas::raycast({120, 120}), &lower) << "pointers find what is drawn on top";
     raise.order = 0;
     draw();
     EXPECT_EQ(at(120, 120), (Rgb{0, 0, 255}));
