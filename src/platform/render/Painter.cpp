@@ -185,20 +185,29 @@ TTF_Font* Painter::font(int size) {
     return f;
 }
 
+void Painter::setTextScale(float scale) {
+    // Eighth steps: a window being dragged larger does not render every text at every size.
+    textScale_ = std::clamp(std::round(scale * 8.0f) / 8.0f, 0.25f, 8.0f);
+}
+
 Painter::CachedText* Painter::cachedText(const std::string& utf8, int size) {
     if (utf8.empty()) return nullptr;
-    auto key = std::make_pair(size, utf8);
+    const int rasterSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * textScale_)));
+    // Keyed by both sizes: after a change of scale an old raster must not answer for another size.
+    auto key = std::make_pair(size * 4096 + rasterSize, utf8);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TTF_Font* f = font(size);
+        TTF_Font* f = font(rasterSize);
         if (!f) return nullptr;
         // White glyphs, tinted per draw, so one texture serves every colour.
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
         CachedText t;
         t.texture = SDL_CreateTextureFromSurface(r_, s);
-        t.w = s->w;
-        t.h = s->h;
+        // In canvas units: a scaled raster covers as much of the canvas as an unscaled one.
+        const float back = rasterSize == size ? 1.0f : static_cast<float>(size) / static_cast<float>(rasterSize);
+        t.w = static_cast<int>(std::lround(static_cast<float>(s->w) * back));
+        t.h = static_cast<int>(std::lround(static_cast<float>(s->h) * back));
         SDL_FreeSurface(s);
         it = texts_.emplace(key, t).first;
     }

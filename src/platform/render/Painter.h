@@ -53,6 +53,12 @@ public:
     PointF measure(const std::string& utf8, int size);
     TTF_Font* font(int size);
 
+    // How many output pixels a canvas pixel covers (the window's scale of the 1280 x 720 canvas).
+    // Text is rasterised at that size and drawn back into canvas units, so it stays sharp in a big
+    // window instead of being a stretched small picture. Sizes and measures stay in canvas units.
+    void setTextScale(float scale);
+    float textScale() const { return textScale_; }
+
     void setClip(const SDL_Rect* clip);
     // Drops cached text textures not used for a while (call once per frame).
     void endFrame();
@@ -71,6 +77,7 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::string>, CachedText> texts_;
     std::uint64_t frame_ = 0;
+    float textScale_ = 1.0f;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> indices_;
 };

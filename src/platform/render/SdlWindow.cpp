@@ -78,6 +78,11 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::beginFrame() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        painter_->setTextScale(std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight));
+    }
 }
 
 void SdlWindow::present() {
