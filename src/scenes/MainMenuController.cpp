@@ -1,6 +1,7 @@
 #include "scenes/MainMenuController.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/MissionNotifer.h"
@@ -180,6 +181,9 @@ void buildMenuHome(Canvas& canvas) {
     auto& missionBadge = mission.addComponent<MissionNotifer>();
     redNote(mission, missionBadge, missionBadge.counterTxt);
     homeEntry(column, "BtnStarterPack", "STARTER PACK", onController([](UIController& c) { c.showStarterPack(); }));
+    UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
+                    "Enter: story   B: boss   S: survival   I H U L K C P A: screens   Esc: quit", 17,
+                    Color::rgba(0.72f, 0.74f, 0.85f), TextAlign::MiddleCenter);
 
     MenuPanel panel = makeMenuPanel(canvas, "Accessories", UIController::kTitleAccessories);
     struct Tile {
@@ -240,6 +244,16 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     if (GameObject* column = child(&root, "HomeColumn")) {
         auto& homeKeys = column->addComponent<MenuKeys>();
         homeKeys.bind(Key::S, {buttonIn(column, "BtnSurvival")});
+        homeKeys.bind(Key::A, {buttonIn(column, "BtnAccessories")});
+        // The left column's screens, each on the first letter a player would try.
+        GameObject* bar = child(&root, "MenuBar");
+        const std::pair<Key, const char*> entries[] = {
+            {Key::Enter, "BtnStoryMap"}, {Key::B, "BtnBossMap"},  {Key::I, "BtnInventory"},
+            {Key::H, "BtnHero"},         {Key::U, "BtnUpgrade"},  {Key::L, "BtnLibrary"},
+            {Key::K, "BtnSkills"},       {Key::C, "BtnCraft"},    {Key::P, "BtnProfile"}};
+        for (const auto& [key, name] : entries) {
+            if (Ref<Button> b = buttonIn(bar, name); b.get()) homeKeys.bind(key, {b});
+        }
         homeKeys.covers = covers;
     }
     GameObject* survivalPanel = survival.gameObject().findChild("Panel");
