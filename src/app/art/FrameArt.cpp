@@ -39,13 +39,14 @@ void button(const SpriteContext& ctx) {
     }
     const float alpha = state == ButtonState::Disabled ? std::min(c.a, 0.6f) : c.a;
     const float radius = std::min(b.h * 0.3f, 16.0f);
+    if (state == ButtonState::Highlighted) {
+        // A soft halo under the pointer, in the button's own rounded shape.
+        roundBox(p, b.x - 3, b.y - 3, b.w + 6, b.h + 6, radius + 3, Color::rgba(1, 0.95f, 0.8f, 0.3f * alpha));
+    }
     if (state != ButtonState::Pressed) {
         roundBox(p, b.x + 1, b.y + 4, b.w - 2, b.h, radius, Color::rgba(0, 0, 0, 0.35f * alpha));
     }
     bevel(p, b, radius, face, alpha);
-    if (state == ButtonState::Highlighted) {
-        p.rectOutline(b.x - 2, b.y - 2, b.w + 4, b.h + 4, Color::rgba(1, 1, 1, 0.55f * alpha), 2.0f);
-    }
 }
 
 // The fight's big round action buttons: a ring with the action's mark.
