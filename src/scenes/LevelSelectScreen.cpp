@@ -21,6 +21,7 @@
 #include "ui/OutOfSlotItem.h"
 #include "ui/SoundManager.h"
 #include "ui/TextContent.h"
+#include "ui/UIController.h"
 
 using namespace zb;
 
@@ -383,18 +384,26 @@ PrePlay& prePlayPanel(GameObject& root) {
     UiBuilder::text(warnBox, "Title", UiPlace::at(0, 14, 640, 50), "INVENTORY FULL", 32, SceneStyle::kGold);
     // The scene's one full-inventory message belongs to the message layer; this warning shows its text.
     UiBuilder::text(warnBox, "Content", UiPlace::at(40, 76, 560, 160), OutOfSlotItem::textOf(TypeOut::PLAY), 26);
-    auto& ok = UiBuilder::button(warnBox, "BtnOkOutSlotItems", UiPlace::centered(200, 64, -120, 120), "OK", [p] {
+    auto& ok = UiBuilder::button(warnBox, "BtnOkOutSlotItems", UiPlace::centered(180, 64, -210, 120), "OK", [p] {
         click();
         p->onIgnore();
     });
     GameObject* warnObj = &warning.gameObject();
-    auto& cancel = UiBuilder::button(warnBox, "BtnCancelOutSlotItems", UiPlace::centered(200, 64, 120, 120), "CANCEL",
+    // Or make room first: the accessories screen opens on the material bag, where slots are bought.
+    auto& extend = UiBuilder::button(warnBox, "BtnExtendOutSlotItems", UiPlace::centered(180, 64, 0, 120), "EXTEND",
+                                     [warnObj] {
+                                         click();
+                                         warnObj->setActive(false);
+                                         if (UIController* c = UIController::Instance()) c->onExtendClickFromPrePlay();
+                                     });
+    auto& cancel = UiBuilder::button(warnBox, "BtnCancelOutSlotItems", UiPlace::centered(180, 64, 210, 120), "CANCEL",
                                      [warnObj] {
                                          if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
                                          warnObj->setActive(false);
                                      });
     auto& warnKeys = warning.gameObject().addComponent<MenuKeys>();
     warnKeys.bind(Key::Enter, {ok.ref<Button>()});
+    warnKeys.bind(Key::E, {extend.ref<Button>()});
     warnKeys.bind(Key::Backspace, {cancel.ref<Button>()});
     warning.gameObject().setActive(false);
     pre.outSlotItems = warning.gameObject().ref();

@@ -226,6 +226,21 @@ TEST_F(PrePlayTest, ANearlyFullBagWarnsBeforePlayingAndAcceptingPlaysWithoutCoun
     EXPECT_TRUE(shown(root("LoadingGamePlay")));
 }
 
+TEST_F(PrePlayTest, TheBagWarningsExtendLeavesThePanelForTheMaterialBagWithoutPaying) {
+    PlayerData& p = player();
+    p.energy = 50;
+    bagWithFreeSlots(2);
+    open(1);
+    ASSERT_TRUE(press(root("BtnPlayLevel")));
+    ASSERT_TRUE(press(root("BtnExtendOutSlotItems")));
+    EXPECT_FALSE(shown(root("OutSlotItems")));
+    EXPECT_FALSE(shown(panel()));
+    EXPECT_TRUE(shown(root("Inventory")));
+    EXPECT_TRUE(shown(root("MaterialPage")));
+    EXPECT_FALSE(shown(root("LoadingGamePlay")));
+    EXPECT_EQ(p.energy, 50);
+}
+
 TEST_F(PrePlayTest, SkipWithTwoFreeSlotsWarnsFirstThenPaysTheLevelOutAsAVictory) {
     for (int l = 1; l <= 6; ++l) win("1-" + std::to_string(l), 2, 45);
     PlayerData& p = player();
