@@ -44,7 +44,9 @@ void button(const SpriteContext& ctx) {
         roundBox(p, b.x - 3, b.y - 3, b.w + 6, b.h + 6, radius + 3, Color::rgba(1, 0.95f, 0.8f, 0.3f * alpha));
     }
     if (state != ButtonState::Pressed) {
-        roundBox(p, b.x + 1, b.y + 4, b.w - 2, b.h, radius, Color::rgba(0, 0, 0, 0.35f * alpha));
+        // Only the shadow's lower edge shows below the face, so only that much is filled.
+        const float band = std::min(b.h, radius * 2.0f + 4.0f);
+        roundBox(p, b.x + 1, b.y + b.h + 4 - band, b.w - 2, band, radius, Color::rgba(0, 0, 0, 0.35f * alpha));
     }
     bevel(p, b, radius, face, alpha);
 }

@@ -33,14 +33,10 @@ void bust(const SpriteContext& ctx, const Bust& look, bool framed) {
     const float breathe = static_cast<float>(std::sin(ctx.time * 2.0)) * u * 0.008f;
     if (framed) {
         p.ring(b.cx(), b.cy(), b.s() * 0.5f, b.s() * 0.06f, c(shade(look.trim, 0.5f)));
-        const Solid solid(p, a >= 0.999f);
-        p.circle(b.cx(), b.cy(), b.s() * 0.45f, c(Color::rgba(0.12f, 0.13f, 0.22f)));
-    } else {
-        for (int i = 5; i >= 1; --i) {
-            p.ellipse(cx, b.y + b.h * 0.55f, u * 0.12f * static_cast<float>(i), b.h * 0.09f * static_cast<float>(i),
-                      look.trim.withAlpha(0.05f * a));
-        }
     }
+    // The figure itself is opaque: drawn unblended, it fills several times faster.
+    const Solid solid(p, a >= 0.999f);
+    if (framed) p.circle(b.cx(), b.cy(), b.s() * 0.45f, c(Color::rgba(0.12f, 0.13f, 0.22f)));
     const float top = framed ? b.y + b.h * 0.18f : b.y + b.h * 0.12f;
     const float headR = u * (look.heavy ? 0.17f : 0.15f) * (framed ? 1.3f : 1.0f);
     const float headY = top + headR + breathe;
@@ -66,14 +62,14 @@ void bust(const SpriteContext& ctx, const Bust& look, bool framed) {
         p.circle(elbow.x, elbow.y, arm * 0.5f, c(shade(look.skin, 0.9f)));
         if (look.heavy) {
             p.circle(hand.x, hand.y, arm * 0.85f, c(shade(look.trim, 0.8f)));  // gloved fists
-            p.circle(hand.x - sx * arm * 0.2f, hand.y - arm * 0.25f, arm * 0.3f, Color::rgba(1, 1, 1, 0.25f * a));
+            p.circle(hand.x - sx * arm * 0.2f, hand.y - arm * 0.25f, arm * 0.3f, c(shade(look.trim, 1.2f)));
         } else {
             p.circle(hand.x, hand.y, arm * 0.6f, c(look.skin));
         }
         p.ellipse(shoulder.x, shoulder.y - headR * 0.1f, headR * (look.heavy ? 0.8f : 0.5f), headR * (look.heavy ? 0.55f : 0.35f),
                   c(look.trim));
         p.ellipse(shoulder.x, shoulder.y - headR * 0.25f, headR * (look.heavy ? 0.5f : 0.3f), headR * 0.2f,
-                  Color::rgba(1, 1, 1, 0.2f * a));
+                  c(shade(look.trim, 1.25f)));
     }
     if (!look.heavy) {
         // Her blade, held upright at her right hand.

@@ -80,9 +80,9 @@ void bevel(Painter& p, const Box& b, float radius, Color face, float alpha) {
     const Color rim = shade(face, 0.45f).withAlpha(alpha);
     const float in = std::max(1.5f, b.s() * 0.04f);
     {
-        // The rim's rounded corners blend over what lies behind; the faces inside are solid.
-        roundBox(p, b.x, b.y, b.w, b.h, radius, rim);
+        // Shapes have hard edges, so an opaque one drawn unblended looks the same, only faster.
         const Solid solid(p, alpha >= 0.999f);
+        roundBox(p, b.x, b.y, b.w, b.h, radius, rim);
         roundBox(p, b.x + in, b.y + in, b.w - 2 * in, b.h - 2 * in, std::max(0.0f, radius - in),
                  shade(face, 0.82f).withAlpha(alpha));
         // The upper half catches the light.

@@ -257,7 +257,12 @@ void drawImage(Painter& p, const Image& img, const Effect& e, const std::optiona
         return;
     }
     if (img.sprite.empty()) {
+        // An opaque fill needs no blending, and the software renderer fills it several times faster
+        // without: a backdrop over the whole screen is the largest thing a menu draws.
+        const bool opaque = c.a >= 0.999f;
+        if (opaque) SDL_SetRenderDrawBlendMode(p.sdl(), SDL_BLENDMODE_NONE);
         p.rect(r.x, r.y, r.w, r.h, c);
+        if (opaque) SDL_SetRenderDrawBlendMode(p.sdl(), SDL_BLENDMODE_BLEND);
     } else {
         drawSprite(p, img.sprite, r, c, state);
     }
