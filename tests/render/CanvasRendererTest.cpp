@@ -261,3 +261,23 @@ TEST_F(CanvasRendererTest, FocusedInputFieldShowsItsCaretAndPictureIdsWithoutPai
     EXPECT_NE(colours(110, 110, 30, 40), unfocusedInside) << "the caret at the start of the empty text";
     EXPECT_GT(colours(700, 100, 120, 120).size(), 2u) << "a framed, labelled box";
 }
+
+// A screen opened over the home screen hides it whole: what lies under an opaque full-screen fill
+// is not painted at all, while a translucent dimming layer lets it through.
+TEST_F(CanvasRendererTest, NothingUnderAnOpaqueFullScreenFillIsPainted) {
+    int painted = 0;
+    ArtRegistry::addSprite("test/counted", [&painted](const SpriteContext& ctx) {
+        ++painted;
+        ctx.painter.rect(ctx.rect.x, ctx.rect.y, ctx.rect.w, ctx.rect.h, Color::white());
+    });
+    UiBuilder::image(*canvas, "Under", UiPlace::at(100, 100, 50, 50), "test/counted");
+    auto& cover = UiBuilder::panel(*canvas, "Screen", UiPlace::fill(), Color::rgba(0.1f, 0.1f, 0.2f));
+    UiBuilder::image(cover, "Over", UiPlace::at(300, 100, 50, 50), "test/counted");
+    draw();
+    EXPECT_EQ(painted, 1) << "only the picture on the screen";
+    painted = 0;
+    cover.color = Color::rgba(0, 0, 0, 0.6f);
+    draw();
+    EXPECT_EQ(painted, 2);
+    EXPECT_NE(at(120, 120), kBlack) << "the dimmed picture shows through";
+}

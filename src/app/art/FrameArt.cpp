@@ -147,9 +147,14 @@ void slot(const SpriteContext& ctx) {
     // An untinted slot is a plain empty one, not a white tile.
     if (spread(c) < 0.04f && c.r > 0.95f) c = Color::rgba(0.2f, 0.22f, 0.34f, c.a);
     const float radius = b.s() * 0.12f;
-    roundBox(p, b.x, b.y, b.w, b.h, radius, Color::rgba(0.04f, 0.05f, 0.09f, 0.85f * std::max(c.a, 0.6f)));
-    roundBox(p, b.x + 2, b.y + 2, b.w - 4, b.h - 4, radius - 1, mix(kNight, c.withAlpha(1.0f), std::min(1.0f, c.a)));
-    roundBox(p, b.x + 2, b.y + 2, b.w - 4, (b.h - 4) * 0.4f, radius - 1, Color::rgba(1, 1, 1, 0.06f));
+    const Color inner = mix(kNight, c.withAlpha(1.0f), std::min(1.0f, c.a));
+    // Grids hold dozens of slots: a steady slot is three unblended fills, its sheen mixed in beforehand.
+    const bool steady = ctx.color.a >= 0.999f;
+    const Solid solid(p, steady);
+    roundBox(p, b.x, b.y, b.w, b.h, radius, Color::rgba(0.04f, 0.05f, 0.09f, steady ? 1.0f : 0.85f * std::max(c.a, 0.6f)));
+    roundBox(p, b.x + 2, b.y + 2, b.w - 4, b.h - 4, radius - 1, inner);
+    roundBox(p, b.x + 2, b.y + 2, b.w - 4, (b.h - 4) * 0.4f, radius - 1,
+             steady ? mix(inner, Color::white(), 0.06f) : Color::rgba(1, 1, 1, 0.06f));
 }
 
 void selected(const SpriteContext& ctx) {

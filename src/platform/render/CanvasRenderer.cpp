@@ -393,7 +393,7 @@ TextPlacement drawText(Painter& p, const Text& text, const Effect& e, bool draw 
     float y = box.y;
     if (row == 1) y = box.y + (box.h - total) * 0.5f;
     if (row == 2) y = box.bottom() - total;
-    // Light text on the game's busy backgrounds reads better with a soft drop shadow.
+    // Light titles read better over the game's busy backgrounds with a soft drop shadow.
     const float shadowOffset = std::max(1.0f, static_cast<float>(px) / 16.0f);
     for (const Line& line : l->lines) {
         float x = box.x;
@@ -404,7 +404,8 @@ TextPlacement drawText(Painter& p, const Text& text, const Effect& e, bool draw 
             Color c = mixToWhite(runs[piece.run].color, e.flash);
             c.a *= e.alpha;
             if (draw && c.a > 0.001f) {
-                if (px >= 16 && luminance(c) > 0.45f) {
+                // Only big text gets it: each shadow costs as much as its text to blend.
+                if (px >= 28 && luminance(c) > 0.45f) {
                     p.text(piece.text, std::round(x), std::round(y + shadowOffset), px,
                            Color::rgba(0.0f, 0.0f, 0.0f, c.a * 0.5f));
                 }
@@ -502,7 +503,21 @@ void CanvasRenderer::draw(Painter& painter) {
             open.pop_back();
         }
     };
-    for (Graphic* g : Canvas::graphicsInDrawOrder()) {
+    const std::vector<Graphic*> graphics = Canvas::graphicsInDrawOrder();
+    // Whatever lies under an opaque plain fill of the whole screen (a menu screen's backdrop over the
+    // home screen) cannot show: drawing starts at the last such fill.
+    std::size_t first = 0;
+    for (std::size_t i = graphics.size(); i-- > 0;) {
+        const auto* img = dynamic_cast<const Image*>(graphics[i]);
+        if (!img || !img->sprite.empty() || img->type == ImageType::Filled || img->color.a < 0.999f) continue;
+        if (img->clipRect() || !coversCanvas(img->worldRect())) continue;
+        const Effect e = effectOf(*img);
+        if (e.alpha < 0.999f || e.dx != 0.0f || e.dy != 0.0f || e.scale() < 1.0f) continue;
+        first = i;
+        break;
+    }
+    for (std::size_t i = first; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
         const GameObject& obj = g->gameObject();
         closeUntil(obj);
         const Effect effect = effectOf(*g);
