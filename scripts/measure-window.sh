@@ -32,7 +32,7 @@ for i in $(seq "$runs"); do
 done | tee "$work/start.txt" | tr '\n' ' '
 echo "-> median $(median <"$work/start.txt") ms"
 
-echo "== idle main menu: resident memory and CPU (3 s at full rate, then idle: about 25 s)"
+echo "== idle main menu: resident memory and CPU (3 s at full rate, then idle: about 30 s)"
 "$bin" --data-dir "$work/menu" --hero 0 --frames 400 --stats | tee "$work/menu.json"
 echo "-> resident $(($(field rss_kb <"$work/menu.json") / 1024)) MB (peak $(($(field peak_rss_kb <"$work/menu.json") / 1024)) MB)," \
      "idle CPU $(field idle_menu_cpu_pct <"$work/menu.json") % of one core"

@@ -233,7 +233,7 @@ bool WindowGame::frame(const std::function<void()>& beforePresent) {
         }
     }
     const auto now = Clock::now();
-    // A menu nobody touches for a while draws ten frames a second: the clock still steps at
+    // A menu nobody touches for a while draws eight frames a second: the clock still steps at
     // 1/60 s, the tweens only look less smooth until the next touch. Levels always draw at full rate.
     const bool idle = std::chrono::duration<double>(now - lastInput_).count() > kIdleAfterSeconds &&
                       engine_->scenes().activeScene().name() != "GamePlay";

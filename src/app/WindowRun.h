@@ -56,7 +56,7 @@ private:
     zb::FrameLoop loop_;
     std::optional<int> fixedSteps_;
     static constexpr double kIdleAfterSeconds = 3.0;
-    static constexpr double kIdleFramePeriod = 1.0 / 10.0;
+    static constexpr double kIdleFramePeriod = 1.0 / 8.0;
 
     std::chrono::steady_clock::time_point last_{};
     std::chrono::steady_clock::time_point lastInput_{};

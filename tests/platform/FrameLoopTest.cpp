@@ -24,7 +24,7 @@ TEST(FrameLoopTest, OneSecondOfFramesIsSixtyStepsAtAnyDisplayRate) {
         int maxPerFrame;
     };
     const Case cases[] = {{"60 Hz", 60.0, 1}, {"59.94 Hz", 59.94, 1}, {"120 Hz", 120.0, 1}, {"144 Hz", 144.0, 1},
-                          {"30 Hz", 30.0, 2},  {"20 Hz", 20.0, 3},   {"10 Hz, an idle menu", 10.0, 6}};
+                          {"30 Hz", 30.0, 2},  {"20 Hz", 20.0, 3},   {"8 Hz, an idle menu", 8.0, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrameLoop loop;

@@ -89,19 +89,23 @@ void SdlWindow::present() {
     painter_->endFrame();
     const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
-    // Frames are due every 1/60 s. Where vsync held present() back the deadline has passed already
-    // and nothing sleeps; elsewhere the rest of the period is slept away. A late frame moves the
-    // deadline on instead of making the next ones hurry.
+    // A frame starts no sooner than one period after the previous one started. Where vsync held
+    // present() back that time has passed already and nothing sleeps; elsewhere the rest of the
+    // period is slept away. A late frame starts the next one at once rather than waiting for the
+    // next slot, and the schedule is kept from the ideal start times, so short sleeps do not add up
+    // to more than 60 frames a second.
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const auto period = static_cast<Uint64>(static_cast<double>(freq) * framePeriod_);
-    Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 now = SDL_GetPerformanceCounter();
     presentMs_ = static_cast<double>(now - before) * 1000.0 / static_cast<double>(freq);
-    if (nextFrame_ == 0 || now > nextFrame_ + period) nextFrame_ = now;
-    nextFrame_ += period;
-    if (now < nextFrame_) {
-        const double ms = static_cast<double>(nextFrame_ - now) * 1000.0 / static_cast<double>(freq);
-        if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
+    const Uint64 target = frameStart_ + period;
+    if (frameStart_ == 0 || now >= target) {
+        frameStart_ = now;
+        return;
     }
+    const double ms = static_cast<double>(target - now) * 1000.0 / static_cast<double>(freq);
+    if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
+    frameStart_ = target;
 }
 
 SDL_Surface* SdlWindow::readPixels(std::string& error) {

@@ -43,8 +43,8 @@ public:
 
     // Clears to the letterbox colour; the caller draws in canvas pixels, then calls present().
     void beginFrame();
-    // Shows the frame, then sleeps what is left of the 1/60 s since the previous present when vsync
-    // did not already wait for it.
+    // Shows the frame, then sleeps what is left of the 1/60 s since the frame began when vsync did
+    // not already wait for it.
     void present();
 
     // The frame drawn since beginFrame, as the window shows it (letterbox included), into a PNG.
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<Painter> painter_;
     bool fullscreen_ = false;
     bool vsync_ = false;
-    Uint64 nextFrame_ = 0;
+    Uint64 frameStart_ = 0;  // performance-counter time the current frame was due to start
     double framePeriod_ = kFramePeriod;
     double presentMs_ = 0.0;  // performance-counter time the next frame is due
 };
