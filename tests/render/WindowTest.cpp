@@ -200,6 +200,8 @@ TEST_F(WindowTest, ClicksThroughTheHeroChoiceTheStoryMapAndThePrePlayIntoTheFirs
 
 TEST_F(WindowTest, LosingFocusStopsTheGameClockAndFocusBringsItBack) {
     ASSERT_TRUE(runUntil([&] { return find("BtnSelectBrakkon") != nullptr; }, 30));
+    // The window system's own focus events for the new window come first.
+    runUntil([] { return false; }, 30);
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = game->window().windowId();
@@ -214,4 +216,24 @@ TEST_F(WindowTest, LosingFocusStopsTheGameClockAndFocusBringsItBack) {
     push(e);
     runUntil([] { return false; }, 10);
     EXPECT_GT(game->engine().time().now(), frozen);
+}
+
+TEST_F(WindowTest, AResizedWindowLetterboxesTheCanvasAndClicksLandWhereThePlayerPoints) {
+    ASSERT_TRUE(runUntil([&] { return find("BtnSelectPrincessDark") != nullptr; }, 30));
+    // Wider than 16:9: bars left and right, the canvas a little smaller than the window is tall.
+    SDL_SetWindowSize(game->window().sdlWindow(), 1600, 700);
+    runUntil([] { return false; }, 3);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(game->window().sdlWindow(), &w, &h);
+    if (w != 1600 || h != 700) GTEST_SKIP() << "this video driver keeps the window at " << w << " x " << h;
+    const zb::Vec2 corner = game->window().canvasToWindow(0, 0);
+    EXPECT_GT(corner.x, 100.0f) << "no bar on the left";
+    EXPECT_NEAR(corner.y, 0.0f, 1.0f);
+    const zb::Vec2 back = game->window().windowToCanvas(800, 350);
+    EXPECT_NEAR(back.x, 640.0f, 2.0f);
+    EXPECT_NEAR(back.y, 360.0f, 2.0f);
+    click("BtnSelectPrincessDark");
+    EXPECT_NE(find("PrincessDark"), nullptr) << "the click missed the button";
+    EXPECT_EQ(find("Brakkon"), nullptr);
 }
