@@ -67,7 +67,11 @@ void scroll(const SpriteContext& ctx) {
 void key(const SpriteContext& ctx) {
     const Box b = square(boxOf(ctx));
     const std::string name = part(ctx.sprite, 1);
-    const int rarity = definedRarity(name + "-KEY", true);
+    int rarity = definedRarity(name + "-KEY", true);
+    if (rarity < 0) {
+        // Without the definitions (a bare canvas), the shipped keys' rarities.
+        rarity = name == "SILVER" ? 1 : name == "GOLDEN" ? 2 : name == "DIAMOND" ? 4 : name == "LEGENDARY" ? 5 : 0;
+    }
     Color metal = Color::rgba(0.8f, 0.82f, 0.88f);
     if (name == "GOLDEN") metal = Color::rgba(1.0f, 0.8f, 0.25f);
     if (name == "DIAMOND") metal = Color::rgba(0.55f, 0.9f, 1.0f);

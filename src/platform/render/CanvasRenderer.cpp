@@ -103,7 +103,8 @@ Effect effectOf(const Graphic& g) {
             const Graphic* target = b->targetGraphic.get();
             const ButtonState st = b->state();
             if (st == ButtonState::Pressed) e.dy += kPressDepth;
-            if (st == ButtonState::Disabled && target != &g && obj.getComponent<Button>() && self != &obj) {
+            // A button that cannot be used fades what sits on it; its face shows the state itself.
+            if (st == ButtonState::Disabled && target != &g && self != &obj) {
                 e.alpha *= kDisabledLabelAlpha;
             }
         }
