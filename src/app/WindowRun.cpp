@@ -259,6 +259,12 @@ void WindowGame::drawFrame() {
 
 int runWindow(const AppOptions& options) {
     const auto started = Clock::now();
+    if (options.bot && options.mode != "story") {
+        std::fputs("zorvik: in the window the auto player plays story levels; use --headless for boss and survival\n",
+                   stderr);
+        return 2;
+    }
+    if (!options.clicks.empty()) std::fputs("zorvik: --click presses buttons in --headless runs only\n", stderr);
     std::string error;
     auto game = WindowGame::open(options, error);
     if (!game) {
