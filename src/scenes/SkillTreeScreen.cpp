@@ -31,8 +31,8 @@ namespace {
 constexpr float kSlotSize = 96.0f;
 constexpr float kColumnStep = 200.0f;
 constexpr float kFirstColumn = 90.0f;
-constexpr float kRowStep = 112.0f;
-constexpr float kGroupGap = 64.0f;
+constexpr float kRowStep = 122.0f;  // a slot and its level line under it
+constexpr float kGroupGap = 32.0f;
 constexpr float kLineWidth = 6.0f;
 constexpr Color kLineDark = Color::rgba(0.25f, 0.27f, 0.38f);
 constexpr Color kLineLight = Color::rgba(1.0f, 0.82f, 0.25f);
@@ -138,12 +138,12 @@ RectTransform& heroTree(RectTransform& content, const std::string& name, const S
     };
     Group groups[] = {{"SKILLS", layoutGroup(actives, define), 0.0f},
                       {"PASSIVES", layoutGroup(passives, define), 0.0f}};
-    float top = 66.0f;
+    float top = 76.0f;  // room for the group title above the first row
     for (auto& g : groups) {
         int rows = 0;
         for (const auto& p : g.places) rows = std::max(rows, p.row + 1);
         g.top = top;
-        UiBuilder::text(tree, std::string(g.title) + "Title", UiPlace::at(20, top - 62, 300, 30), g.title, 22,
+        UiBuilder::text(tree, std::string(g.title) + "Title", UiPlace::at(20, top - 76, 300, 26), g.title, 22,
                         SceneStyle::kGold, TextAlign::MiddleLeft);
         top += kRowStep * static_cast<float>(rows) + kGroupGap;
     }
@@ -166,7 +166,7 @@ RectTransform& heroTree(RectTransform& content, const std::string& name, const S
             slot.icon = UiBuilder::image(obj, "Icon", UiPlace::centered(80, 80), skill ? skill->icon : "")
                             .ref<Image>();
             slot.lockImg = UiBuilder::image(obj, "Lock", UiPlace::centered(44, 44), "ui/lock").gameObject().ref();
-            slot.levelTxt = UiBuilder::text(obj, "Level", UiPlace::at(-20, kSlotSize + 2, kSlotSize + 40, 26), "",
+            slot.levelTxt = UiBuilder::text(obj, "Level", UiPlace::at(-20, kSlotSize, kSlotSize + 40, 26), "",
                                             20)
                                 .ref<Text>();
             auto& badge = UiBuilder::image(obj, "RedBadge", UiPlace::corner({1, 0}, 24, 24, 6, -6), "ui/dot", kRed);
