@@ -32,6 +32,7 @@
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Camera.h"
+#include "platform/core/InputBindings.h"
 #include "platform/core/Random.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/device/Device.h"
@@ -104,6 +105,7 @@ void resetGlobals() {
     zb::CanvasRenderer::clearWidgetAnimations();
     zb::AudioBackend::installSilent();
     zb::Camera::restoreInitialValues();
+    zb::InputBindings::restoreInitialValues();
     AdsController::Instance.reset();
     FANController::Settings::restoreInitialValues();
     zb::AdService::installLocal();
