@@ -220,8 +220,9 @@ void addSounds(GameManager& gm) {
 // The guided first fight's panel, over the controls it points at.
 void addTutorial(Canvas& canvas, GameManager& gm) {
     auto& dim = UiBuilder::panel(canvas, "TutorialGroup", UiPlace::fill(), Color::rgba(0, 0, 0, 0.5f));
-    auto& box = UiBuilder::panel(dim, "Message", UiPlace::centered(760, 160, 0, -120), SceneStyle::kPanel);
-    auto& text = UiBuilder::text(box, "TxtContent", UiPlace::fill(16), "", 28);
+    // The text keeps above the NEXT button's strip, so a long step never runs under it.
+    auto& box = UiBuilder::panel(dim, "Message", UiPlace::centered(760, 200, 0, -120), SceneStyle::kPanel);
+    auto& text = UiBuilder::text(box, "TxtContent", UiPlace::at(16, 12, 728, 112), "", 28);
     auto& anim = dim.gameObject().addComponent<StateAnimator>();
     for (const char* s : {"tutorialGP", "ttgp1", "ttgp2", "ttgp3", "ttgp4", "ttgp5", "ttgp6", "ttgp7"}) {
         anim.addClip({s, 0.4f, false, {}});
