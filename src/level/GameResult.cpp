@@ -566,12 +566,14 @@ GameResult& GameResult::build(zb::Canvas& canvas, GameManager* gameManager) {
     auto& figure = wingImg.gameObject().addComponent<WinWingFigure>();
     figure.skeleton = skeleton.ref<zb::SkeletonAnimation>();
     auto& bigStars = starRow(*win.getComponent<zb::RectTransform>(), "Stars", UiPlace::at(356, 74, 288, 90), 90);
+    // The boss battle's star rows carry their labels, so a story or survival result shows neither.
     auto& starMode = starRow(*win.getComponent<zb::RectTransform>(), "StarMode", UiPlace::at(720, 180, 150, 44), 44);
-    UiBuilder::text(win, "StarLabel", UiPlace::at(560, 180, 150, 44), "Stars", 26, Color::white(), TextAlign::MiddleLeft);
+    UiBuilder::text(starMode.gameObject(), "StarLabel", UiPlace::at(-160, 0, 150, 44), "Stars", 26, Color::white(),
+                    TextAlign::MiddleLeft);
     auto& recordStars =
         starRow(*win.getComponent<zb::RectTransform>(), "RecordStarMode", UiPlace::at(720, 236, 150, 44), 44);
-    UiBuilder::text(win, "RecordStarLabel", UiPlace::at(560, 236, 150, 44), "Best", 26, Color::white(),
-                    TextAlign::MiddleLeft);
+    UiBuilder::text(recordStars.gameObject(), "RecordStarLabel", UiPlace::at(-160, 0, 150, 44), "Best", 26,
+                    Color::white(), TextAlign::MiddleLeft);
     auto& next = UiBuilder::button(win, "BtnNextWin", UiPlace::at(780, 566, 180, 58), "NEXT", on(&GameResult::btnNext));
     auto& rate = UiBuilder::button(win, "BtnRateWin", UiPlace::at(780, 566, 180, 58), "RATE US", on(&GameResult::btnRateUs));
     auto& gift = UiBuilder::button(win, "BtnGift", UiPlace::at(40, 566, 160, 58), "GIFT", on(&GameResult::btnGift));
