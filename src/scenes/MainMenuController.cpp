@@ -180,7 +180,10 @@ void buildMenuHome(Canvas& canvas) {
     mission.getComponent<Button>()->interactable = false;
     auto& missionBadge = mission.addComponent<MissionNotifer>();
     redNote(mission, missionBadge, missionBadge.counterTxt);
-    homeEntry(column, "BtnStarterPack", "STARTER PACK", onController([](UIController& c) { c.showStarterPack(); }));
+    GameObject& starter =
+        homeEntry(column, "BtnStarterPack", "STARTER PACK", onController([](UIController& c) { c.showStarterPack(); }));
+    // The longest label of the column: a size smaller keeps it inside its button.
+    if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
                     "Enter: story   B: boss   S: survival   I H U L K C P A: screens   Esc: quit", 17,
                     Color::rgba(0.72f, 0.74f, 0.85f), TextAlign::MiddleCenter);
