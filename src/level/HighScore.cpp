@@ -38,19 +38,7 @@ HighScore& HighScore::getInstance() {
     return *instance_;
 }
 
-void HighScore::load() {
-    if (highScoreData && !highScoreData->listHighScore.empty()) return;
-    const std::string text = HighScoreText::readOrInit(kKey, kDefaultText);
-    auto parsed = HighScoreText::parse<HighScoreData>(text);
-    if (!parsed) {
-        highScoreData.reset();
-        if (!unreadable_) zb::Log::error(std::string("stored records ") + kKey + " cannot be read: " + text);
-        unreadable_ = true;
-        return;
-    }
-    unreadable_ = false;
-    highScoreData = std::move(parsed);
-}
+void HighScore::load() { HighScoreText::loadList(kKey, kDefaultText, highScoreData, unreadable_); }
 
 std::optional<HighScoreLevel> HighScore::getRecord(const std::string& levelName, int difficult) {
     try {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/store/Fields.h"
 
 // The best victory of one story level at one difficulty: seconds left on the timer and its stars.
@@ -84,5 +85,21 @@ std::unique_ptr<Data> parse(const std::string& text) {
     auto data = std::make_unique<Data>();
     if (!zb::fields::overwrite(j, *data)) return nullptr;
     return data;
+}
+// Loads a store's list once: kept while it holds records, read again otherwise. An unreadable text
+// leaves no list and is logged the first time only.
+template <class Data>
+void loadList(const char* key, const char* defaultText, std::unique_ptr<Data>& data, bool& unreadable) {
+    if (data && !data->listHighScore.empty()) return;
+    const std::string text = readOrInit(key, defaultText);
+    auto parsed = parse<Data>(text);
+    if (!parsed) {
+        data.reset();
+        if (!unreadable) zb::Log::error(std::string("stored records ") + key + " cannot be read: " + text);
+        unreadable = true;
+        return;
+    }
+    unreadable = false;
+    data = std::move(parsed);
 }
 }  // namespace HighScoreText

@@ -18,19 +18,7 @@ HighScoreBoss& HighScoreBoss::getInstance() {
     return *instance_;
 }
 
-void HighScoreBoss::load() {
-    if (highScoreData && !highScoreData->listHighScore.empty()) return;
-    const std::string text = HighScoreText::readOrInit(kKey, kDefaultText);
-    auto parsed = HighScoreText::parse<HighScoreDataBoss>(text);
-    if (!parsed) {
-        highScoreData.reset();
-        if (!unreadable_) zb::Log::error(std::string("stored records ") + kKey + " cannot be read: " + text);
-        unreadable_ = true;
-        return;
-    }
-    unreadable_ = false;
-    highScoreData = std::move(parsed);
-}
+void HighScoreBoss::load() { HighScoreText::loadList(kKey, kDefaultText, highScoreData, unreadable_); }
 
 std::optional<HighScoreLevelBoss> HighScoreBoss::getRecord(const std::string& levelName) {
     // Read like the story records: a text that cannot be read is no record, not a failed result screen.
