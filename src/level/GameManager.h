@@ -229,6 +229,9 @@ private:
     void onSurvivalTurnCleared();
     void setUpSkillButtons();
     void setPacing(std::size_t count);
+    // Hides the start box and opens wave numGame: its doors, the camera's left limit, the start cue
+    // and, from the second wave, its music. False past the third wave, with only the box and doors set.
+    bool openWave();
     void showRoundBanner(int number);
     void roundBanner(int number);
     void requestInterstitial();

@@ -184,10 +184,16 @@ void GameManager::startGame() {
     } else {
         startActivation(0.0f);
     }
+    if (!openWave()) return;
+    if (auto* m = pointAnimator.get()) m->play(kWaves[numGame - 1].marker);
+    if (auto* list = waveList(numGame)) setPacing(list->size());
+}
+
+bool GameManager::openWave() {
     show(boxGameStart, false);
     show(doorLeft, true);
     show(doorRight, true);
-    if (numGame > 3) return;
+    if (numGame > 3) return false;
     const WaveSetup& w = kWaves[numGame - 1];
     playAudio(ui_start);
     if (!isHeroDyingOut) {
@@ -197,26 +203,13 @@ void GameManager::startGame() {
     placeDoor(doorLeft, w.leftDoor);
     placeDoor(doorRight, w.rightDoor);
     if (auto* c = cam.get()) c->zoneLeft = w.zoneLeft;
-    if (auto* m = pointAnimator.get()) m->play(w.marker);
-    if (auto* list = waveList(numGame)) setPacing(list->size());
+    return true;
 }
 
 void GameManager::startGameBB() {
     numGame += 1;
     show(hand, false);
-    show(boxGameStart, false);
-    show(doorLeft, true);
-    show(doorRight, true);
-    if (numGame > 3) return;
-    const WaveSetup& w = kWaves[numGame - 1];
-    playAudio(ui_start);
-    if (!isHeroDyingOut) {
-        if (numGame == 2) playMusic(_audioBgTurn2);
-        if (numGame == 3) playMusic(_audioBgTurn3);
-    }
-    if (auto* c = cam.get()) c->zoneLeft = w.zoneLeft;
-    placeDoor(doorLeft, w.leftDoor);
-    placeDoor(doorRight, w.rightDoor);
+    if (!openWave()) return;
     std::vector<zb::Ref<Enemies>>* wave = waveList(numGame);
     for (int k = 0; wave && !wave->empty(); ++k) {
         Enemies* e = wave->front().get();
@@ -239,13 +232,7 @@ void GameManager::startGameBB() {
 void GameManager::startGameSurvival() {
     numGame = 1;
     startActivation(0.0f);
-    show(boxGameStart, false);
-    show(doorLeft, true);
-    show(doorRight, true);
-    playAudio(ui_start);
-    placeDoor(doorLeft, kWaves[0].leftDoor);
-    placeDoor(doorRight, kWaves[0].rightDoor);
-    if (auto* c = cam.get()) c->zoneLeft = kWaves[0].zoneLeft;
+    openWave();
     setPacing(enemiesTurn1.size());
 }
 
