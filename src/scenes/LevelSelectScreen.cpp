@@ -45,7 +45,6 @@ constexpr int kLoadingSortingOrder = 110;
 const Color kDifficultColors[] = {Color::rgba(0.45f, 0.95f, 0.35f), Color::rgba(0.35f, 0.75f, 1.0f),
                                   Color::rgba(1.0f, 0.35f, 0.3f)};
 const char* const kDifficultNames[] = {"EASY", "NORMAL", "HARD"};
-const Color kHintColor = Color::rgba(0.72f, 0.74f, 0.85f);
 
 void click() {
     if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
@@ -243,8 +242,8 @@ Maps storyMap(Canvas& canvas) {
     select.backBtn->setActive(false);
     keys.bind(Key::Tab, {buttonBelow(body.gameObject(), "BtnNextMap"), buttonBelow(body.gameObject(), "BtnBackMap")});
     UiBuilder::text(body, "KeysHint", UiPlace::at(40, 588, 1000, 30),
-                    "Arrows: level   Enter: open   1 2 3: difficulty   Tab: chapter   Backspace: close", 18, kHintColor,
-                    TextAlign::MiddleLeft);
+                    "Arrows: level   Enter: open   1 2 3: difficulty   Tab: chapter   Backspace: close", 18,
+                    SceneStyle::kHint, TextAlign::MiddleLeft);
 
     GameObject& message = dialog(body, "NotifierSelecmap", "LOCKED", "");
     auto& notifier = message.addComponent<NotifierSelecmap>();
@@ -269,7 +268,7 @@ void bossMap(Canvas& canvas, Maps& maps) {
     select.chapter = chapterPage(page, "BossLevel", "1", kBossLevels, 130, 240,
                                  [self](int level) { self->selectLevel(level); }, keys);
     UiBuilder::text(panel.body, "KeysHint", UiPlace::at(40, 588, 1000, 30),
-                    "Arrows: level   Enter: open   Backspace: close", 18, kHintColor, TextAlign::MiddleLeft);
+                    "Arrows: level   Enter: open   Backspace: close", 18, SceneStyle::kHint, TextAlign::MiddleLeft);
     maps.boss = &select;
     maps.bossRoot = &panel.root;
     maps.bossKeys = &keys;
@@ -367,7 +366,7 @@ PrePlay& prePlayPanel(GameObject& root) {
     keys.bind(Key::V, {video.ref<Button>()});
     keys.bind(Key::Backspace, {close.ref<Button>()});
     UiBuilder::text(box, "KeysHint", UiPlace::at(40, 578, 420, 60), "Enter: play   S: skip   V: video\nBackspace: close", 18,
-                    kHintColor, TextAlign::MiddleLeft);
+                    SceneStyle::kHint, TextAlign::MiddleLeft);
     UiBuilder::text(playBtn, "Cost", UiPlace::at(200, 0, 90, 64), "-" + std::to_string(PrePlay::kEnergyCost), 24,
                     SceneStyle::kEnergy);
 

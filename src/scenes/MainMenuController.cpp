@@ -186,7 +186,7 @@ void buildMenuHome(Canvas& canvas) {
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
                     "Enter: story   B: boss   S: survival   I H U L K C P A: screens   Esc: quit", 17,
-                    Color::rgba(0.72f, 0.74f, 0.85f), TextAlign::MiddleCenter);
+                    SceneStyle::kHint, TextAlign::MiddleCenter);
 
     MenuPanel panel = makeMenuPanel(canvas, "Accessories", UIController::kTitleAccessories);
     struct Tile {

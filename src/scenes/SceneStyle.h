@@ -12,4 +12,6 @@ inline constexpr zb::Color kRuby = zb::Color::rgba(0.95f, 0.25f, 0.40f);
 inline constexpr zb::Color kEnergy = zb::Color::rgba(0.35f, 0.85f, 1.0f);
 inline constexpr zb::Color kBarBack = zb::Color::rgba(0.05f, 0.05f, 0.08f);
 inline constexpr zb::Color kExp = zb::Color::rgba(0.45f, 0.95f, 0.35f);
+// The key hints at the foot of a screen: readable, but quieter than what they explain.
+inline constexpr zb::Color kHint = zb::Color::rgba(0.72f, 0.74f, 0.85f);
 }  // namespace SceneStyle
