@@ -165,21 +165,6 @@ struct Maps {
 };
 
 // The first object of that name below `parent`, depth first.
-GameObject* findBelow(GameObject& parent, const std::string& name) {
-    for (Transform* child : parent.transform().children()) {
-        GameObject& o = child->gameObject();
-        if (o.name == name) return &o;
-        if (GameObject* deeper = findBelow(o, name)) return deeper;
-    }
-    return nullptr;
-}
-
-Ref<Button> buttonBelow(GameObject& parent, const std::string& name) {
-    GameObject* o = findBelow(parent, name);
-    Button* b = o ? o->getComponent<Button>() : nullptr;
-    return b ? b->ref<Button>() : Ref<Button>();
-}
-
 // Backspace closes a menu screen, as its X does.
 MenuKeys& screenKeys(GameObject& root) {
     auto& keys = root.addComponent<MenuKeys>();

@@ -156,12 +156,6 @@ std::vector<Ref<GameObject>> panelsOverHome() {
     return covers;
 }
 
-Ref<Button> buttonIn(GameObject* parent, const std::string& name) {
-    GameObject* o = parent ? parent->findChild(name) : nullptr;
-    Button* b = o ? o->getComponent<Button>() : nullptr;
-    return b ? b->ref<Button>() : Ref<Button>();
-}
-
 GameObject& homeEntry(RectTransform& column, const std::string& name, const std::string& label,
                       std::function<void()> onClick) {
     return UiBuilder::button(column, name, UiPlace::sized(220, 50), label, std::move(onClick)).gameObject();
@@ -246,8 +240,8 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     const auto covers = panelsOverHome();
     if (GameObject* column = child(&root, "HomeColumn")) {
         auto& homeKeys = column->addComponent<MenuKeys>();
-        homeKeys.bind(Key::S, {buttonIn(column, "BtnSurvival")});
-        homeKeys.bind(Key::A, {buttonIn(column, "BtnAccessories")});
+        homeKeys.bind(Key::S, {buttonBelow(*column, "BtnSurvival")});
+        homeKeys.bind(Key::A, {buttonBelow(*column, "BtnAccessories")});
         // The left column's screens, each on the first letter a player would try.
         GameObject* bar = child(&root, "MenuBar");
         const std::pair<Key, const char*> entries[] = {
@@ -255,14 +249,15 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
             {Key::H, "BtnHero"},         {Key::U, "BtnUpgrade"},  {Key::L, "BtnLibrary"},
             {Key::K, "BtnSkills"},       {Key::C, "BtnCraft"},    {Key::P, "BtnProfile"}};
         for (const auto& [key, name] : entries) {
-            if (Ref<Button> b = buttonIn(bar, name); b.get()) homeKeys.bind(key, {b});
+            if (Ref<Button> b = bar ? buttonBelow(*bar, name) : Ref<Button>(); b.get()) homeKeys.bind(key, {b});
         }
         homeKeys.covers = covers;
     }
-    GameObject* survivalPanel = survival.gameObject().findChild("Panel");
     auto& survivalKeys = survival.gameObject().addComponent<MenuKeys>();
-    survivalKeys.bind(Key::Enter, {buttonIn(survivalPanel, "BtnPlay")});
-    survivalKeys.bind(Key::Backspace, {buttonIn(survivalPanel, "BtnClose")});
+    if (GameObject* survivalPanel = survival.gameObject().findChild("Panel")) {
+        survivalKeys.bind(Key::Enter, {buttonBelow(*survivalPanel, "BtnPlay")});
+        survivalKeys.bind(Key::Backspace, {buttonBelow(*survivalPanel, "BtnClose")});
+    }
     for (const auto& cover : covers) {
         if (cover.get() != &survival.gameObject()) survivalKeys.covers.push_back(cover);
     }

@@ -1,5 +1,6 @@
 #include "scenes/MenuPanel.h"
 
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
@@ -38,4 +39,19 @@ GameObject& addMenuEntry(RectTransform& menuBar, const std::string& name, const 
         target->setActive(true);
     });
     return b.gameObject();
+}
+
+GameObject* findBelow(GameObject& parent, const std::string& name) {
+    for (Transform* child : parent.transform().children()) {
+        GameObject& o = child->gameObject();
+        if (o.name == name) return &o;
+        if (GameObject* deeper = findBelow(o, name)) return deeper;
+    }
+    return nullptr;
+}
+
+Ref<Button> buttonBelow(GameObject& parent, const std::string& name) {
+    GameObject* o = findBelow(parent, name);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    return b ? b->ref<Button>() : Ref<Button>();
 }
