@@ -114,8 +114,6 @@ void addHud(zb::Canvas& canvas) {
 
     auto& bosses = UiBuilder::node(canvas, "BossInfo", UiPlace::corner({0.5f, 0}, 600, 120, 0, 16));
     auto& bossInfo = bosses.gameObject().addComponent<BossInfo>();
-    auto& map = UiBuilder::image(bosses, "UI_Map", UiPlace::centered(400, 40), "mapTurn");
-    bossInfo.UI_Map = map.gameObject().ref();
     const auto slot = [&](const char* name, float y, float w, zb::Ref<zb::Text>& txt, zb::Ref<zb::Image>& fill,
                           zb::Ref<zb::Image>& portrait, zb::Ref<zb::GameObject>& obj) {
         auto& s = UiBuilder::node(bosses, name, UiPlace::at(0, y, w, 56));
@@ -332,6 +330,11 @@ FightArena build(const FightArenaOptions& options) {
     addGround();
     auto& canvas = UiBuilder::canvas("FightHud");
     addHud(canvas);
+    // The arena has no wave-progress panel of its own: a stand-in gives the boss panel one to hide.
+    if (BossInfo* info = BossInfo::instance()) {
+        auto& map = UiBuilder::image(info->gameObject(), "UI_Map", UiPlace::centered(400, 40), "mapTurn");
+        info->UI_Map = map.gameObject().ref();
+    }
     auto& gm = addGameManager(canvas.gameObject());
     gm.playsLevel = false;
     if (options.allSkills) {

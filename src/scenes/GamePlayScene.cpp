@@ -167,11 +167,8 @@ void addBanners(Canvas& canvas, GameManager& gm) {
     gm.pointAnimator = points.ref<StateAnimator>();
     gm.mapTurnUI = map.gameObject().ref();
     gm.mapTurnObj = map.gameObject().ref();
-    // A boss's panel takes this panel's place when it comes, so the HUD's own stand-in goes.
-    if (BossInfo* info = BossInfo::instance()) {
-        GameObject::destroy(info->UI_Map.get());
-        info->UI_Map = map.gameObject().ref();
-    }
+    // A boss's panel takes this panel's place when it comes.
+    if (BossInfo* info = BossInfo::instance()) info->UI_Map = map.gameObject().ref();
 
     auto& warning = UiBuilder::text(canvas, "WarningBoss", UiPlace::centered(900, 120, 0, -120), "WARNING! BOSS", 72,
                                     Color::rgba(1, 0.2f, 0.2f, 1));
