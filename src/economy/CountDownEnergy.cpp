@@ -28,7 +28,8 @@ void startPeriodNow() {
 void keepAside(const std::string& text, const std::string& why) {
     auto& store = zb::PrefStore::get();
     const std::string base = std::string(CountDownEnergy::kKey) + ".corrupt";
-    const std::string copy = zb::freeQuarantineName(base, [&](const std::string& k) { return store.hasKey(k); });
+    const std::string copy =
+        zb::freeQuarantineName(base, [&](const std::string& k) { return store.hasKey(k); });
     store.setString(copy, text);
     zb::Log::error(std::string("energy refill: stored start cannot be read (") + why + "); kept as " + copy +
                    ", a fresh period starts now");
@@ -36,7 +37,9 @@ void keepAside(const std::string& text, const std::string& why) {
 
 }  // namespace
 
-void CountDownEnergy::start() { checkEnergy(); }
+void CountDownEnergy::start() {
+    checkEnergy();
+}
 
 void CountDownEnergy::showLabel(bool shown) {
     if (zb::Text* t = countDownText.get()) t->gameObject().setActive(shown);
@@ -46,8 +49,8 @@ int CountDownEnergy::secondsIntoPeriod() {
     auto& store = zb::PrefStore::get();
     const auto type = store.typeOf(kKey);
     if (type == zb::PrefStore::Type::Int || type == zb::PrefStore::Type::Float) {
-        const std::string text =
-            type == zb::PrefStore::Type::Int ? std::to_string(store.getInt(kKey)) : std::to_string(store.getFloat(kKey));
+        const std::string text = type == zb::PrefStore::Type::Int ? std::to_string(store.getInt(kKey))
+                                                                  : std::to_string(store.getFloat(kKey));
         keepAside(text, "a number where a date belongs");
         startPeriodNow();
         return 0;
@@ -66,7 +69,8 @@ int CountDownEnergy::secondsIntoPeriod() {
         return 0;
     }
     if (elapsed < 0) {
-        zb::Log::info("energy refill: stored start " + text + " lies " + std::to_string(-static_cast<long long>(elapsed)) +
+        zb::Log::info("energy refill: stored start " + text + " lies " +
+                      std::to_string(-static_cast<long long>(elapsed)) +
                       " s ahead of the device clock; a fresh period starts now");
         startPeriodNow();
         return 0;

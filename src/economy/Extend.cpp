@@ -48,7 +48,8 @@ const char* Extend::sectionName(TypeExtend type) {
 std::vector<int> Extend::offeredNumbersFrom(const std::string& jsonText) {
     const auto j = nlohmann::json::parse(jsonText, nullptr, false);
     if (!j.is_object() || !j.contains("slotOffers") || !j["slotOffers"].is_array()) {
-        zb::Log::error(std::string("content ") + kOffersResource + " needs a list \"slotOffers\"; offering 10 and 50");
+        zb::Log::error(std::string("content ") + kOffersResource +
+                       " needs a list \"slotOffers\"; offering 10 and 50");
         return kDefaultOffers;
     }
     std::vector<int> out;
@@ -89,7 +90,9 @@ int Extend::roomLeft(const Inventory& inv, TypeExtend type) {
     return room > 0 ? room : 0;
 }
 
-void Extend::onEnable() { setUI(); }
+void Extend::onEnable() {
+    setUI();
+}
 
 void Extend::init(TypeExtend section) {
     type = section;
@@ -101,9 +104,10 @@ void Extend::setUI() {
     const Inventory* inv = inventory();
     const int room = inv ? roomLeft(*inv, type) : 0;
     if (inv) {
-        const std::string open =
-            std::to_string(openSlots(*inv, type)) + " of " + std::to_string(inv->maxSlotMainItem) + " slots open";
-        setText(roomTxt, room > 0 ? open + ": room for " + std::to_string(room) + " more" : open + ": the grid is full");
+        const std::string open = std::to_string(openSlots(*inv, type)) + " of " +
+                                 std::to_string(inv->maxSlotMainItem) + " slots open";
+        setText(roomTxt, room > 0 ? open + ": room for " + std::to_string(room) + " more"
+                                  : open + ": the grid is full");
     }
     if (const PlayerData* p = player()) setText(rubyTxt, "Your ruby: " + p->getRubyString());
     for (const Offer& offer : offers) {

@@ -293,12 +293,12 @@ void buildInventoryScreen(Canvas& canvas, RectTransform& menuBar) {
         // Each tab buys slots for its own grid, between the tabs and the grid's count.
         Extend* panelOf = &extend;
         const TypeExtend section = sections[i];
-        auto& extendBtn = UiBuilder::button(*pages[i], extendNames[i], UiPlace::at(kGridX + 3 * 236.0f - 4.0f, -70, 190, 60),
-                                            "EXTEND [E]", [panelOf, section] {
-                                                click();
-                                                panelOf->init(section);
-                                                panelOf->gameObject().setActive(true);
-                                            });
+        const UiPlace extendPlace = UiPlace::at(kGridX + 3 * 236.0f - 4.0f, -70, 190, 60);
+        auto& extendBtn = UiBuilder::button(*pages[i], extendNames[i], extendPlace, "EXTEND [E]", [panelOf, section] {
+            click();
+            panelOf->init(section);
+            panelOf->gameObject().setActive(true);
+        });
         // Paid in ruby, and no tab: the ruby marks it.
         UiBuilder::image(extendBtn, "Icon", UiPlace::at(10, 14, 32, 32), "ui/ruby", SceneStyle::kRuby);
         if (GameObject* label = extendBtn.gameObject().findChild("Text")) {

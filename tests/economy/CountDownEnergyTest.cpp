@@ -48,13 +48,16 @@ protected:
     }
     // A story level started from its pre-play panel and left at once for the menu.
     bool playFirstLevel() {
-        if (!press(root("BtnStoryMap")) || !press(root("Level1-1")) || !press(root("BtnPlayLevel"))) return false;
-        if (!engine->runUntil([&] { return engine->scenes().activeScene().name() == "GamePlay"; }, 600)) return false;
+        if (!press(root("BtnStoryMap")) || !press(root("Level1-1")) || !press(root("BtnPlayLevel")))
+            return false;
+        if (!engine->runUntil([&] { return engine->scenes().activeScene().name() == "GamePlay"; }, 600))
+            return false;
         engine->step();
         auto* gm = engine->scenes().findObjectOfType<GameManager>();
         if (!gm) return false;
         gm->loadSceneHome();
-        if (!engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 600)) return false;
+        if (!engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 600))
+            return false;
         engine->step();
         return true;
     }
@@ -130,7 +133,8 @@ TEST_F(CountDownEnergyTest, TheCheckGrantsOncePerPeriodAndStopsAtTheCap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine->prefs().deleteKey(kKey);
-        if (c.storedSecondsAgo >= 0) DatePassHelper::saveNowToPref(kKey, DateFormat::ddMMyyyyhhmmss, c.storedSecondsAgo);
+        if (c.storedSecondsAgo >= 0)
+            DatePassHelper::saveNowToPref(kKey, DateFormat::ddMMyyyyhhmmss, c.storedSecondsAgo);
         const std::string before = storedStart();
         setEnergy(c.energy);
         reloadMenu();

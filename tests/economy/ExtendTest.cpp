@@ -30,9 +30,7 @@ protected:
     }
     Inventory& inv() { return *hub().inventory; }
     PlayerData& hero() { return *hub().playerData; }
-    void setRuby(int value) {
-        hero().addRuby(value - hero().ruby);
-    }
+    void setRuby(int value) { hero().addRuby(value - hero().ruby); }
     GameObject* panel() { return root("ExtendPanel"); }
     GameObject* offer(int number) { return under(panel(), "BtnExtend" + std::to_string(number)); }
     void openTab(const char* tab) {
@@ -66,8 +64,8 @@ const Section kSections[] = {
 }  // namespace
 
 TEST(ExtendPriceTest, FiftySlotsCostThreeHundredRubyAndAnyOtherNumberEighty) {
-    for (const auto& [number, price] : {std::pair{50, 300}, std::pair{10, 80}, std::pair{49, 80}, std::pair{1, 80},
-                                        std::pair{100, 80}}) {
+    for (const auto& [number, price] :
+         {std::pair{50, 300}, std::pair{10, 80}, std::pair{49, 80}, std::pair{1, 80}, std::pair{100, 80}}) {
         EXPECT_EQ(Extend::priceOf(number), price) << number;
     }
 }
