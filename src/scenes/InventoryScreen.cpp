@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "economy/Extend.h"
 #include "items/AttritionInfoPop.h"
 #include "items/AttritionItemWrapper.h"
 #include "items/EquippmentWrapper.h"
@@ -13,9 +14,11 @@
 #include "items/ScrollItemInfoPop.h"
 #include "items/SellPop.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/ExtendPanel.h"
 #include "scenes/HeroScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/SceneStyle.h"
+#include "ui/MenuKeys.h"
 #include "ui/SoundManager.h"
 
 using namespace zb;
@@ -207,7 +210,7 @@ SellPop& sellPop(GameObject& layer) {
     return pop;
 }
 
-InventoryManager& popupLayer() {
+Canvas& popupLayer() {
     auto& layer = UiBuilder::canvas("InventoryPopups", kPopupSortingOrder);
     auto& manager = layer.gameObject().addComponent<InventoryManager>();
     manager.mainItemInfoPop = mainItemPop(layer.gameObject()).ref<MainItemInfoPop>();
@@ -216,7 +219,7 @@ InventoryManager& popupLayer() {
     manager.attrItemInfoPop =
         stackPop<AttritionInfoPop>(layer.gameObject(), "AttritionInfoPop").ref<AttritionInfoPop>();
     manager.sellPop = sellPop(layer.gameObject()).ref<SellPop>();
-    return manager;
+    return layer;
 }
 
 // ---------------------------------------------------------------- the screen
@@ -264,7 +267,8 @@ EquippmentWrapper& makeEquipmentGrid(GameObject& parent, const std::string& name
 }
 
 void buildInventoryScreen(Canvas& canvas, RectTransform& menuBar) {
-    popupLayer();
+    Canvas& popups = popupLayer();
+    Extend& extend = buildExtendPanel(popups.gameObject());
 
     MenuPanel panel = makeMenuPanel(canvas, "Inventory", "INVENTORY");
     addMenuEntry(menuBar, "BtnInventory", "INVENTORY", panel.root);
@@ -272,6 +276,8 @@ void buildInventoryScreen(Canvas& canvas, RectTransform& menuBar) {
 
     const char* tabNames[] = {"TabEquipment", "TabMaterials", "TabKeys"};
     const char* tabLabels[] = {"EQUIPMENT", "MATERIALS", "KEYS"};
+    const char* extendNames[] = {"BtnExtendEquipment", "BtnExtendMaterials", "BtnExtendKeys"};
+    const TypeExtend sections[] = {TypeExtend::MAIN, TypeExtend::MATERIAL, TypeExtend::ATTRITION};
     GameObject* pages[] = {&page<EquippmentWrapper>(body, "EquipmentPage", makeEquipmentSlot),
                            &page<ResourceItemWrawpper>(body, "MaterialPage", makeResourceSlot),
                            &page<AttritionItemWrapper>(body, "KeyPage", makeAttritionSlot)};
@@ -284,7 +290,32 @@ void buildInventoryScreen(Canvas& canvas, RectTransform& menuBar) {
                               for (GameObject* p : all) p->setActive(p == shown);
                           });
         pages[i]->setActive(i == 0);
+        // Each tab buys slots for its own grid, between the tabs and the grid's count.
+        Extend* panelOf = &extend;
+        const TypeExtend section = sections[i];
+        const UiPlace extendPlace = UiPlace::at(kGridX + 3 * 236.0f - 4.0f, -70, 190, 60);
+        auto& extendBtn = UiBuilder::button(*pages[i], extendNames[i], extendPlace, "EXTEND [E]", [panelOf, section] {
+            click();
+            panelOf->init(section);
+            panelOf->gameObject().setActive(true);
+        });
+        // Paid in ruby, and no tab: the ruby marks it.
+        UiBuilder::image(extendBtn, "Icon", UiPlace::at(10, 14, 32, 32), "ui/ruby", SceneStyle::kRuby);
+        if (GameObject* label = extendBtn.gameObject().findChild("Text")) {
+            label->getComponent<RectTransform>()->place(44, 0, 140, 60);
+            label->getComponent<Text>()->fontSize = 22;
+        }
     }
+    // E opens the shown tab's slot panel, unless a pop-up is over the screen.
+    auto& keys = panel.root.addComponent<MenuKeys>();
+    std::vector<Ref<Button>> extendButtons;
+    for (GameObject* p : pages) {
+        for (const char* name : extendNames) {
+            if (Ref<Button> b = buttonBelow(*p, name); b.get()) extendButtons.push_back(b);
+        }
+    }
+    keys.bind(Key::E, extendButtons);
+    for (Transform* t : popups.transform().children()) keys.covers.push_back(t->gameObject().ref());
 
     buildHeroScreen(canvas, menuBar);
 }

@@ -7,6 +7,7 @@
 #include "data/DataHolder.h"
 #include "data/EnterYourName.h"
 #include "data/PlayerData.h"
+#include "economy/CountDownEnergy.h"
 #include "level/SelectHero.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -48,6 +49,17 @@ Text& counter(UiParent parent, const char* name, const UiPlace& place, int size,
     return t;
 }
 
+// Under the energy counter: the time to the next refill, shown while the bar is below its cap.
+void energyRefill(Image& energyBox) {
+    auto& label = UiBuilder::text(energyBox, "CountDownText", UiPlace::at(0, 60, 168, 26), "", 20, SceneStyle::kEnergy,
+                                  TextAlign::MiddleRight);
+    UiBuilder::text(label, "Prefix", UiPlace::at(0, 0, 94, 26), "+" + std::to_string(CountDownEnergy::kAmount) + " in",
+                    18, SceneStyle::kHint, TextAlign::MiddleRight);
+    label.gameObject().setActive(false);
+    auto& refill = energyBox.gameObject().addComponent<CountDownEnergy>();
+    refill.countDownText = label.ref<Text>();
+}
+
 void walletBar(Canvas& canvas) {
     struct Slot {
         const char* name;
@@ -65,6 +77,7 @@ void walletBar(Canvas& canvas) {
                                      SceneStyle::kPanel);
         UiBuilder::image(box, "Icon", UiPlace::at(8, 8, 40, 40), slots[i].icon, slots[i].color);
         counter(box, slots[i].name, UiPlace::at(56, 0, 112, 56), 26, slots[i].color);
+        if (std::string(slots[i].name) == "Energy") energyRefill(box);
     }
 }
 

@@ -239,6 +239,9 @@ TEST_F(PrePlayTest, TheBagWarningsExtendLeavesThePanelForTheMaterialBagWithoutPa
     EXPECT_TRUE(shown(root("MaterialPage")));
     EXPECT_FALSE(shown(root("LoadingGamePlay")));
     EXPECT_EQ(p.energy, 50);
+    // The tab's own EXTEND is one press away and sells material slots.
+    ASSERT_TRUE(press(root("BtnExtendMaterials")));
+    EXPECT_EQ(textOf(under(root("ExtendPanel"), "Title")), "EXTEND MATERIALS");
 }
 
 TEST_F(PrePlayTest, SkipWithTwoFreeSlotsWarnsFirstThenPaysTheLevelOutAsAVictory) {
