@@ -159,20 +159,22 @@ TEST_F(ExtendTest, TooFewRubiesShowTheMessageAndChangeNothing) {
 TEST_F(ExtendTest, OffersThatWouldPassTheGridsSizeAreNotSold) {
     setRuby(1000);
     openTab("TabEquipment");
+    // 19 of the shipped 100 open: fifty fit once, then tens until one cell is left.
     ASSERT_TRUE(press(root("BtnExtendEquipment")));
-    // 19 of the shipped 40 open: fifty more cannot exist.
-    EXPECT_FALSE(press(offer(50)));
-    EXPECT_TRUE(press(offer(10)));
+    EXPECT_TRUE(press(offer(50)));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(press(root("BtnExtendEquipment")));
+        EXPECT_FALSE(press(offer(50))) << "only " << 100 - inv().currentOpenSlotMainItem << " cells left";
+        EXPECT_TRUE(press(offer(10)));
+    }
+    EXPECT_EQ(inv().currentOpenSlotMainItem, 99);
     ASSERT_TRUE(press(root("BtnExtendEquipment")));
-    EXPECT_TRUE(press(offer(10)));
-    EXPECT_EQ(inv().currentOpenSlotMainItem, 39);
-    ASSERT_TRUE(press(root("BtnExtendEquipment")));
-    EXPECT_EQ(textOf(under(panel(), "Room")), "39 of 40 slots open: room for 1 more");
+    EXPECT_EQ(textOf(under(panel(), "Room")), "99 of 100 slots open: room for 1 more");
     EXPECT_FALSE(press(offer(10)));
     // Asked directly, the panel refuses without taking the price.
     panel()->getComponent<Extend>()->buySlot(10);
-    EXPECT_EQ(hero().ruby, 1000 - 160);
-    EXPECT_EQ(inv().currentOpenSlotMainItem, 39);
+    EXPECT_EQ(hero().ruby, 1000 - 300 - 3 * 80);
+    EXPECT_EQ(inv().currentOpenSlotMainItem, 99);
     EXPECT_TRUE(shown(panel()));
     EXPECT_FALSE(shown(root("ExtendNotEnoughRuby")));
 }

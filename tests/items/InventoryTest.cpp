@@ -57,7 +57,7 @@ TEST_F(InventoryTest, FirstRunStoresTheSixWhiteItemsUnderKeysOneToSix) {
     EXPECT_EQ(inv.currentOpenSlotResource, 19);
     EXPECT_EQ(inv.currentOpenSlotAttrition, 19);
     EXPECT_EQ(inv.freeKey, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(inv.maxSlotMainItem, 40);  // authored, kept through the first run
+    EXPECT_EQ(inv.maxSlotMainItem, 100);  // authored, kept through the first run
     EXPECT_EQ(stored(), inv.toJson());
 
     // A second start reads the same items back and makes none.
