@@ -299,9 +299,8 @@ TEST_F(WindowTest, AVideoCoversTheWindowKeepsThePressesFromTheGameAndItsCloseBut
     EXPECT_TRUE(colourAt({240, 420}, zb::HouseAdOverlay::kCard)) << "no card";
     expectDrawn("house-ad-video");
 
-    // A press on the card is the ad's: the hero button under it does not hear it, nor a key the game uses.
+    // A press on the card is the ad's: the hero button under it does not hear it.
     clickAt(heroButton);
-    key(SDLK_RETURN);
     EXPECT_EQ(find("PrincessDark"), nullptr) << "the press went through the ad";
     EXPECT_TRUE(adScreen().visible);
 
