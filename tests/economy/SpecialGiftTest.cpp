@@ -46,6 +46,7 @@ protected:
         GameConfig::numModeGame = 0;
         DataHolder::selectedMap = 1;
         DataHolder::selectedlevel = 1;
+        const int goldBefore = player().gold;
         engine->scenes().loadSceneAsync("GamePlay");
         GameManager* gm = nullptr;
         for (int i = 0; i < 20 && !gm; ++i) {
@@ -62,6 +63,8 @@ protected:
         bot->setEnabled(false);
         gold = player().gold;
         ruby = player().ruby;
+        // The result has paid the level's gold (and its star bonus) already: the gift pays it once more.
+        EXPECT_GE(gold - goldBefore, GameSave::getCoin + result().goldBonus);
     }
 
     template <class P>
