@@ -22,6 +22,7 @@
 #include "platform/core/InputBindings.h"
 #include "platform/core/Log.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/render/HouseAdOverlay.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "platform/render/SdlInput.h"
 #include "platform/render/SdlWindow.h"
@@ -181,6 +182,7 @@ std::unique_ptr<WindowGame> WindowGame::open(const AppOptions& options, std::str
     game->input_->stickLeftAction = ControlSettings::kMoveLeft;
     game->input_->stickRightAction = ControlSettings::kMoveRight;
     game->input_->stickUpAction = ControlSettings::kJump;
+    game->adOverlay_ = std::make_unique<zb::HouseAdOverlay>(game->window_.get());
 
     // Hidden or unfocused, the game's clock stops through the social-login facade, as on a phone.
     game->loop_.visibilityChanged = [input = game->input_.get()](bool shown) {
@@ -199,6 +201,7 @@ std::unique_ptr<WindowGame> WindowGame::open(const AppOptions& options, std::str
 
 WindowGame::~WindowGame() {
     if (engine_ && window_) engine_->prefs().setInt("FULLSCREEN", window_->isFullscreen() ? 1 : 0);
+    adOverlay_.reset();
     input_.reset();
     engine_.reset();
     // The sound device goes before SDL does.
@@ -222,21 +225,26 @@ void WindowGame::handleWindowEvent(const SDL_WindowEvent& e) {
 
 bool WindowGame::frame(const std::function<void()>& beforePresent) {
     input_->beginFrame();
+    // An ad coming up takes the input from the game: nothing held before it stays held under it.
+    const bool adUp = zb::HouseAdOverlay::showing() != nullptr;
+    if (adUp && !adWasUp_) input_->releaseAll();
+    adWasUp_ = adUp;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             quit_ = true;
         } else if (e.type == SDL_WINDOWEVENT) {
             handleWindowEvent(e.window);
-        } else if (input_->handle(e)) {
+        } else if (adOverlay_->handle(e) || input_->handle(e)) {
             lastInput_ = Clock::now();
         }
     }
     const auto now = Clock::now();
     // A menu nobody touches for a while draws eight frames a second: the clock still steps at
-    // 1/60 s, the tweens only look less smooth until the next touch. Levels always draw at full rate.
+    // 1/60 s, the tweens only look less smooth until the next touch. Levels and ads (their countdown
+    // and bar move) always draw at full rate.
     const bool idle = std::chrono::duration<double>(now - lastInput_).count() > kIdleAfterSeconds &&
-                      engine_->scenes().activeScene().name() != "GamePlay";
+                      engine_->scenes().activeScene().name() != "GamePlay" && !adUp;
     window_->setFramePeriod(idle ? kIdleFramePeriod : zb::SdlWindow::kFramePeriod);
     const double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
@@ -255,6 +263,7 @@ void WindowGame::drawFrame() {
     window_->beginFrame();
     zb::WorldRenderer::draw(window_->painter());
     zb::CanvasRenderer::draw(window_->painter());
+    zb::HouseAdOverlay::draw(window_->painter());
 }
 
 int runWindow(const AppOptions& options) {

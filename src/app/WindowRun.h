@@ -13,6 +13,7 @@
 
 namespace zb {
 class Engine;
+class HouseAdOverlay;
 class SdlInput;
 class SdlWindow;
 }  // namespace zb
@@ -53,6 +54,8 @@ private:
     std::unique_ptr<zb::SdlWindow> window_;
     std::unique_ptr<zb::Engine> engine_;
     std::unique_ptr<zb::SdlInput> input_;
+    std::unique_ptr<zb::HouseAdOverlay> adOverlay_;
+    bool adWasUp_ = false;
     zb::FrameLoop loop_;
     std::optional<int> fixedSteps_;
     static constexpr double kIdleAfterSeconds = 3.0;

@@ -630,14 +630,6 @@ GameResult& GameResult::build(zb::Canvas& canvas, GameManager* gameManager) {
     auto& gear = UiBuilder::button(upgrade, "BtnItemUpgrade", UiPlace::at(186, 0, 170, 58), "GEAR",
                                    on(&GameResult::btnItemUpgrade));
 
-    // The gift offer; what it offers is the special gift's.
-    auto& giftPanel = UiBuilder::panel(shade, "GiftGroup", UiPlace::centered(520, 300), SceneStyle::kPanelLight);
-    UiBuilder::text(giftPanel, "Title", UiPlace::at(0, 20, 520, 60), "SPECIAL GIFT", 36, SceneStyle::kGold);
-    UiBuilder::text(giftPanel, "Content", UiPlace::at(30, 90, 460, 110),
-                    "Watch a video to get this level's gold and rubies once more.", 24);
-    UiBuilder::button(giftPanel, "BtnClose", UiPlace::corner({1, 0}, 52, 52, -8, 8), "X",
-                      [g = giftPanel.gameObject().ref()] { setShown(g, false); });
-
     // The star rules, over everything; a touch shows the next line.
     auto& tutorial = UiBuilder::panel(shade, "PanelTutorial", UiPlace::fill(), Color::rgba(0, 0, 0, 0.45f));
     auto& tap = tutorial.gameObject().addComponent<zb::Button>();
@@ -708,7 +700,6 @@ GameResult& GameResult::build(zb::Canvas& canvas, GameManager* gameManager) {
     result.popup = shade.gameObject().ref();
     result.groupWin = win.gameObject().ref();
     result.groupLose = lose.gameObject().ref();
-    result.giftGroup = giftPanel.gameObject().ref();
     result.panelTutorial = tutorial.gameObject().ref();
     result.btnNextWin = next.gameObject().ref();
     result.btnRateWin = rate.gameObject().ref();
@@ -735,7 +726,6 @@ GameResult& GameResult::build(zb::Canvas& canvas, GameManager* gameManager) {
         result._audioBG = gameManager->bgAudio;
     }
 
-    giftPanel.gameObject().setActive(false);
     tutorial.gameObject().setActive(false);
     shade.gameObject().setActive(false);
     return result;

@@ -34,6 +34,7 @@
 #include "level/RoundSurvival.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/SpecialGiftScreen.h"
 #include "ui/MessageLayer.h"
 #include "ui/SoundBank.h"
 #include "ui/TutorialGamePlay.h"
@@ -297,7 +298,7 @@ void buildGamePlay(Scene& /*scene*/) {
     addTutorial(canvas, gm);
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
     GamePausePopup::build(popups, gm);
-    GameResult::build(popups, &gm);
+    buildSpecialGift(GameResult::build(popups, &gm));
     LevelUpPopup::build(popups);
     addLoadingCover(popups, gm);
     MessageLayer::build(popups);

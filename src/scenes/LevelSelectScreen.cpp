@@ -16,6 +16,7 @@
 #include "scenes/LoadingScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/SpecialGiftScreen.h"
 #include "ui/LoadingHelper.h"
 #include "ui/MenuKeys.h"
 #include "ui/OutOfSlotItem.h"
@@ -453,6 +454,7 @@ void buildLevelSelectScreens(Canvas& canvas, RectTransform& menuBar) {
 
     // The menu's own result screen and level-up popup, for a skipped level; no level controller.
     GameResult& result = GameResult::build(canvas);
+    buildSpecialGift(result);
     LevelUpPopup& levelUp = LevelUpPopup::build(canvas);
     pre.gameResult = result.ref<GameResult>();
 
@@ -464,7 +466,7 @@ void buildLevelSelectScreens(Canvas& canvas, RectTransform& menuBar) {
     resultKeys.bind(Key::Backspace, {buttonBelow(resultRoot, "BtnHome")});
     auto& levelUpKeys = levelUp.group->addComponent<MenuKeys>();
     levelUpKeys.bind(Key::Enter, {buttonBelow(*levelUp.group, "BtnClose")});
-    resultKeys.covers = {levelUp.group};
+    resultKeys.covers = {levelUp.group, result.giftGroup};
     for (MenuKeys* keys : {maps.storyKeys, maps.bossKeys, &preKeys}) {
         if (keys != &preKeys) keys->covers.push_back(prePlayRoot.gameObject().ref());
         keys->covers.push_back(result.popup);

@@ -24,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SpecialGiftScreen.h"
 #include "ui/RateUs.h"
 
 using namespace zbtest;
@@ -39,6 +40,7 @@ protected:
         arena({.enemyCode = "", .mode = mode});
         zb::Canvas* canvas = engine->scenes().find("FightHud")->getComponent<zb::Canvas>();
         result_ = &GameResult::build(*canvas, linked ? &gm() : nullptr);
+        buildSpecialGift(*result_);
         levelUp_ = &LevelUpPopup::build(*canvas);
         engine->step();  // the result starts
         DataHolder::selectedMap = 1;

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,7 +20,10 @@
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/HouseAdOverlay.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/services/AdService.h"
+#include "platform/services/LocalAdService.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
@@ -80,8 +85,12 @@ protected:
         ASSERT_NE(obj, nullptr) << path << " is not on screen";
         auto* rect = obj->getComponent<zb::RectTransform>();
         ASSERT_NE(rect, nullptr) << path;
-        const zb::Rect r = rect->worldRect();
-        const zb::Vec2 at = game->window().canvasToWindow(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+        clickAt(rect->worldRect().center());
+    }
+
+    // A left click at a point of the canvas.
+    void clickAt(zb::Vec2 canvasPoint) {
+        const zb::Vec2 at = game->window().canvasToWindow(canvasPoint.x, canvasPoint.y);
         const Uint32 window = game->window().windowId();
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
@@ -154,6 +163,47 @@ protected:
         SDL_FreeSurface(shot);
         EXPECT_GE(colours.size(), 16u) << what << " looks blank";
         EXPECT_LT(most, samples * 9 / 10) << what << " is one colour nearly everywhere";
+    }
+
+    // Whether the frame drawn next shows that colour at a point of the canvas.
+    bool colourAt(zb::Vec2 canvasPoint, zb::Color expected) {
+        SDL_Surface* shot = nullptr;
+        std::string error;
+        game->frame([&] { shot = game->window().readPixels(error); });
+        if (!shot) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        if (const char* keep = std::getenv("ZB_WINDOW_TEST_SHOTS")) {
+            SDL_SaveBMP(shot, (std::string(keep) + "/house-ad.bmp").c_str());
+        }
+        const zb::Vec2 at = game->window().canvasToWindow(canvasPoint.x, canvasPoint.y);
+        const auto* px = static_cast<const Uint8*>(shot->pixels) + static_cast<int>(at.y) * shot->pitch +
+                         static_cast<int>(at.x) * 4;
+        const float want[3] = {expected.r, expected.g, expected.b};
+        bool same = true;
+        for (int i = 0; i < 3; ++i) same = same && std::abs(px[i] - static_cast<int>(want[i] * 255.0f + 0.5f)) <= 2;
+        SDL_FreeSurface(shot);
+        return same;
+    }
+
+    // A rewarded video through the ad service, as the game asks for one, and what its callback heard.
+    struct VideoOutcome {
+        int calls = 0;
+        bool completed = false;
+    };
+    std::shared_ptr<VideoOutcome> showVideo(double seconds) {
+        auto& ads = zb::AdService::installLocal();
+        ads.rewardedVideoSeconds = seconds;
+        auto outcome = std::make_shared<VideoOutcome>();
+        ads.showRewardedVideo([outcome](bool completed, const std::string&) {
+            ++outcome->calls;
+            outcome->completed = completed;
+        });
+        return outcome;
+    }
+    static const zb::HouseAdScreen& adScreen() {
+        return dynamic_cast<zb::LocalAdService&>(zb::AdService::current()).screen();
     }
 
     zbtest::TempDir dir;
@@ -236,4 +286,39 @@ TEST_F(WindowTest, AResizedWindowLetterboxesTheCanvasAndClicksLandWhereThePlayer
     click("BtnSelectPrincessDark");
     EXPECT_NE(find("PrincessDark"), nullptr) << "the click missed the button";
     EXPECT_EQ(find("Brakkon"), nullptr);
+}
+
+TEST_F(WindowTest, AVideoCoversTheWindowKeepsThePressesFromTheGameAndItsCloseButtonPaysNothing) {
+    ASSERT_TRUE(runUntil([&] { return find("BtnSelectPrincessDark") != nullptr; }, 30));
+    const zb::Vec2 heroButton =
+        find("BtnSelectPrincessDark")->getComponent<zb::RectTransform>()->worldRect().center();
+    auto outcome = showVideo(30.0);
+    game->frame();
+    ASSERT_TRUE(adScreen().visible);
+    EXPECT_TRUE(colourAt({20, 20}, zb::HouseAdOverlay::kBackdrop)) << "nothing over the game";
+    EXPECT_TRUE(colourAt({240, 420}, zb::HouseAdOverlay::kCard)) << "no card";
+    expectDrawn("house-ad-video");
+
+    // A press on the card is the ad's: the hero button under it does not hear it.
+    clickAt(heroButton);
+    EXPECT_EQ(find("PrincessDark"), nullptr) << "the press went through the ad";
+    EXPECT_TRUE(adScreen().visible);
+
+    clickAt(zb::HouseAdOverlay::closeButton().center());
+    ASSERT_TRUE(runUntil([&] { return outcome->calls > 0; }, 5));
+    EXPECT_EQ(outcome->calls, 1);
+    EXPECT_FALSE(outcome->completed);
+    EXPECT_FALSE(adScreen().visible);
+    // The card is gone and the game takes the pointer again.
+    click("BtnSelectPrincessDark");
+    EXPECT_NE(find("PrincessDark"), nullptr);
+}
+
+TEST_F(WindowTest, AVideoLeftToRunToItsEndPays) {
+    ASSERT_TRUE(runUntil([&] { return find("BtnSelectBrakkon") != nullptr; }, 30));
+    auto outcome = showVideo(0.5);
+    ASSERT_TRUE(runUntil([&] { return outcome->calls > 0; }, 120));
+    EXPECT_EQ(outcome->calls, 1);
+    EXPECT_TRUE(outcome->completed);
+    EXPECT_FALSE(adScreen().visible);
 }

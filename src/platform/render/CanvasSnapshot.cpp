@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/render/CanvasRenderer.h"
+#include "platform/render/HouseAdOverlay.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -43,6 +44,7 @@ bool writeCanvasSnapshot(const std::filesystem::path& file, std::string& error) 
         Painter painter(renderer.get());
         WorldRenderer::draw(painter);
         CanvasRenderer::draw(painter);
+        HouseAdOverlay::draw(painter);
         painter.endFrame();
     }
     SDL_RenderPresent(renderer.get());
