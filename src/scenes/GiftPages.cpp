@@ -61,7 +61,8 @@ DailyGiftSlotItem& dayView(GameObject& grid, DailyGiftManager& manager, int day)
     slot.icon = UiBuilder::image(bg, "Icon", UiPlace::at(32, 28, 52, 52), "").ref<Image>();
     slot.amountTxt =
         UiBuilder::text(bg, "Amount", UiPlace::at(0, 82, kDayW, 26), "", 19, SceneStyle::kGold).ref<Text>();
-    slot.rewarded = rewardedMark(bg, UiPlace::at(kDayW - 38, 4, 34, 34));
+    // Beside the picture, clear of the day label and the amount.
+    slot.rewarded = rewardedMark(bg, UiPlace::at(kDayW - 36, 30, 32, 32));
     auto& frame = UiBuilder::image(bg, "Selected", UiPlace::fill(), "ui/selected", Color::white());
     frame.gameObject().setActive(false);
     slot.selectedMark = frame.gameObject().ref();
