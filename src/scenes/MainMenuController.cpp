@@ -255,6 +255,7 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         if (OutOfSlotItem* full = messages.outOfSlot.get()) giftCovers.push_back(full->gameObject().ref());
         if (NotificationPopup* note = messages.notification.get()) giftCovers.push_back(note->gameObject().ref());
         if (QuitApp* quit = messages.quitApp.get()) giftCovers.push_back(quit->gameObject().ref());
+        giftCovers.push_back(controller.enterYourName);
         coverGiftScreen(*gifts, giftCovers);
     }
     if (GameObject* column = child(&root, "HomeColumn")) {

@@ -28,6 +28,14 @@ constexpr std::time_t kFirstDay = 1798020000;
 
 class GiftScreenTest : public upgtest::MenuTest {
 protected:
+    // Up to the menu, past the name the first start asks for.
+    void enter() {
+        enterMenu();
+        if (shown(root("EnterYourName"))) {
+            ASSERT_TRUE(press(under(root("EnterYourName"), "BtnOk")));
+            engine->step();
+        }
+    }
     // Another start of the game `days` after the first one, up to the menu.
     void startAgain(int days) {
         restart();
@@ -35,7 +43,7 @@ protected:
         registerGameScenes(engine->scenes());
         engine->scenes().loadScene("SelectCharacter");
         engine->step();
-        enterMenu();
+        enter();
     }
     void openGifts() {
         ASSERT_TRUE(press(root("BtnGifts")));
@@ -47,7 +55,9 @@ protected:
         engine->step();
     }
     GameObject* gifts() { return root("Gifts"); }
-    GameObject* at(const std::string& parent, const std::string& name) { return under(under(gifts(), parent), name); }
+    GameObject* at(const std::string& parent, const std::string& name) {
+        return under(under(gifts(), parent), name);
+    }
     static bool usable(GameObject* o) {
         Button* b = o ? o->getComponent<Button>() : nullptr;
         return b && b->isUsable();
@@ -76,12 +86,13 @@ protected:
         for (const char* t : {"Daily", "Vip", "Growth", "Video"}) tab(t);
         if (!shownTab.empty()) tab(shownTab.c_str());
         bool day = false;
-        for (int d = 1; d <= PlayerData::kDailyDays; ++d) day = day || at("DailyPage", "Glow" + std::to_string(d))->activeSelf();
+        for (int d = 1; d <= PlayerData::kDailyDays; ++d)
+            day = day || at("DailyPage", "Glow" + std::to_string(d))->activeSelf();
         const int vipLevel = player().curVip < 0 ? 1 : player().curVip + 1;
-        const bool vip = player().curVip >= 0 &&
-                         under(at("VipPage", "VipGift" + std::to_string(vipLevel)), "BtnClaimVip")
-                             ->getComponent<Button>()
-                             ->interactable;
+        const bool vip =
+            player().curVip >= 0 && under(at("VipPage", "VipGift" + std::to_string(vipLevel)), "BtnClaimVip")
+                                        ->getComponent<Button>()
+                                        ->interactable;
         bool growth = false;
         for (int g = 1; g <= PlayerData::kGrownGifts; ++g) {
             GameObject* b = at("GrowthPage", "BtnClaimGrowth" + std::to_string(g));
@@ -103,7 +114,7 @@ protected:
 }  // namespace
 
 TEST_F(GiftScreenTest, TheCalendarOpensADayAtEachNewStartAndPaysEachDayOnce) {
-    enterMenu();
+    enter();
     EXPECT_TRUE(markShown(root("BtnGifts"))) << "the first start opens day 1";
     openGifts();
     EXPECT_TRUE(shown(at("DailyPage", "Day1")->findChild("Selected")));
@@ -159,7 +170,7 @@ TEST_F(GiftScreenTest, AFullInventoryKeepsTheDayClaimableWithTheMessageOfItsKind
         {"a material", Common::ItemTypeUI::RES, "CAT", TypeOut::DAILY_RES},
         {"a scroll", Common::ItemTypeUI::SCROLL, "ARMOR-TARV-GREEN-SCROLL", TypeOut::DAILY_RES},
     };
-    enterMenu();
+    enter();
     openGifts();
     Inventory& inv = *hub().inventory;
     for (const Case& c : cases) {
@@ -197,7 +208,7 @@ TEST_F(GiftScreenTest, AFullInventoryKeepsTheDayClaimableWithTheMessageOfItsKind
 }
 
 TEST_F(GiftScreenTest, APurchaseAcrossTwoThresholdsOpensOnlyTheHigherVipGiftOnceADay) {
-    enterMenu();
+    enter();
     player().addTotalIAPPurchared(10.0f);  // past 0.99 and 9.99
     EXPECT_EQ(player().curVip, 1);
     EXPECT_TRUE(markShown(root("BtnGifts")));
@@ -222,16 +233,20 @@ TEST_F(GiftScreenTest, APurchaseAcrossTwoThresholdsOpensOnlyTheHigherVipGiftOnce
     EXPECT_TRUE(shown(at("VipPage", "VipGift5"))) << "prev wraps around";
 
     startAgain(1);
-    EXPECT_EQ(player().rewardIAPStackGift, (std::vector<int>{-1, 0, -1, -1, -1})) << "open again the next day";
+    EXPECT_EQ(player().rewardIAPStackGift, (std::vector<int>{-1, 0, -1, -1, -1}))
+        << "open again the next day";
     openGifts();
     tab("Vip");
     expectBadgesAgree();
 }
 
 TEST_F(GiftScreenTest, GrowthGiftsOpenWithTheHeroLevel) {
-    enterMenu();
-    openGifts();
-    tab("Growth");
+    enter();
+    tapKey(Key::G);
+    ASSERT_TRUE(shown(gifts())) << "G opens the gifts from the home screen";
+    tapKey(Key::Left);
+    tapKey(Key::Left);
+    ASSERT_TRUE(shown(under(gifts(), "GrowthPage"))) << "Left wraps from the first tab to the last and back";
     EXPECT_EQ(textOf(at("Growth1", "Level")), "Level 5");
     EXPECT_FALSE(usable(at("Growth1", "BtnClaimGrowth1")));
     player().level = 9;
@@ -248,10 +263,12 @@ TEST_F(GiftScreenTest, GrowthGiftsOpenWithTheHeroLevel) {
     EXPECT_EQ(hub().inventory->getAllAttrByCode("GOLDEN-KEY"), 1);
     EXPECT_EQ(player().rewardGrownGift, (std::vector<int>{1, 1, -1}));
     expectBadgesAgree();
+    tapKey(Key::Backspace);
+    EXPECT_FALSE(shown(gifts()));
 }
 
 TEST_F(GiftScreenTest, AVideoGiftPaysOnlyForItsOwnVideoWatchedToTheEnd) {
-    enterMenu();
+    enter();
     openGifts();
     tapKey(Key::Tab);
     tapKey(Key::Tab);
@@ -288,7 +305,7 @@ TEST_F(GiftScreenTest, AVideoGiftPaysOnlyForItsOwnVideoWatchedToTheEnd) {
 }
 
 TEST_F(GiftScreenTest, BrokenDefinitionsAndSavedStatesNeitherCrashNorPayWrongly) {
-    enterMenu();
+    enter();
     // A remote refresh stored broken definitions, and the saved states lost their lengths.
     nlohmann::json daily = stored("Event.DailyGiftDefineMain");
     daily["items"] = nlohmann::json::array({{{"code", "GOLD"}, {"type", 0}, {"number", -500}},
@@ -298,15 +315,17 @@ TEST_F(GiftScreenTest, BrokenDefinitionsAndSavedStatesNeitherCrashNorPayWrongly)
     prefs().setString("Event.DailyGiftDefineMain", daily.dump());
     nlohmann::json vip = stored("Event.VipGiftDefineMain");
     vip["stackGifts"] = nlohmann::json::array(
-        {{{"name", "VIP 1"}, {"items", nlohmann::json::array({{{"code", "RUBY"}, {"type", 1}, {"number", -50}}})}}});
+        {{{"name", "VIP 1"},
+          {"items", nlohmann::json::array({{{"code", "RUBY"}, {"type", 1}, {"number", -50}}})}}});
     prefs().setString("Event.VipGiftDefineMain", vip.dump());
     nlohmann::json grown = stored("Event.GrownGiftDefineMain");
-    grown["growGifts"] = nlohmann::json::array(
-        {{{"level", 0}, {"item", {{"code", "9"}, {"type", 8}, {"number", 1}}}}});
+    grown["growGifts"] =
+        nlohmann::json::array({{{"level", 0}, {"item", {{"code", "9"}, {"type", 8}, {"number", 1}}}}});
     prefs().setString("Event.GrownGiftDefineMain", grown.dump());
     for (const char* hero : {"PlayerDataBrakkon", "PlayerDataPrincessDark"}) {
         nlohmann::json p = stored(hero);
-        p["dailyGift"] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+        p["dailyGift"] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                          1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
         p["rewardIAPStackGift"] = {0};
         p["rewardGrownGift"] = nlohmann::json::array();
         p["totalIAPPurchared"] = 1.0;
