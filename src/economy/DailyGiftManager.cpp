@@ -28,19 +28,15 @@ int stateOf(int day) {
 }
 }  // namespace
 
-void DailyGiftManager::start() {
-    if (!inited_) init();
-}
-
 void DailyGiftManager::onEnable() {
-    if (!inited_) init();
+    // Drawn afresh at every opening: a remote refresh may have replaced the calendar since.
+    init();
     setUI();
     DataHolder* h = DataHolder::Instance();
     select(h && h->playerData ? h->playerData->getFirstLockGift() : 0);
 }
 
 void DailyGiftManager::init() {
-    inited_ = true;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (DailyGiftSlotItem* s = slots[i].get()) s->init(GiftClaims::dailyItem(static_cast<int>(i)));
     }

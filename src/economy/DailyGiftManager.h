@@ -27,7 +27,6 @@ public:
     // The scene's full-inventory message; found in the loaded scenes when not set.
     zb::Ref<OutOfSlotItem> outOfSlot;
 
-    void start() override;
     void onEnable() override;
 
     // Draws every day from the definition and the player's states.
@@ -46,5 +45,4 @@ public:
 
 private:
     int selected_ = 0;
-    bool inited_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/PlayerData.h"
 #include "economy/DailyGiftManager.h"
 #include "economy/DailyGiftNotifier.h"
 #include "economy/GiftClaims.h"
@@ -79,7 +80,7 @@ GameObject& buildGiftScreen(Canvas& canvas) {
     VideoGift* videoGifts = &video;
     tabs.claims = {[d = &daily] { d->claimSelectedOrFirst(); }, [v = &vip] { v->claimShownOrFirst(); },
                    [growthPage] {
-                       for (int id = 1; id <= 3; ++id) {
+                       for (int id = 1; id <= PlayerData::kGrownGifts; ++id) {
                            Ref<Button> b = buttonBelow(*growthPage, "BtnClaimGrowth" + std::to_string(id));
                            if (b.get() && b->click()) return;
                        }
