@@ -20,9 +20,9 @@
 #include "services/YFireBaseAnalytic.h"
 
 namespace {
-constexpr int kDailyDays = 28;
-constexpr int kVipLevels = 5;
-constexpr int kGrownGifts = 3;
+constexpr int kDailyDays = PlayerData::kDailyDays;
+constexpr int kVipLevels = PlayerData::kVipLevels;
+constexpr int kGrownGifts = PlayerData::kGrownGifts;
 
 // Option targets that change stats.
 constexpr int kTargetDef = 0;
@@ -54,6 +54,26 @@ void forBothHeroes(PlayerData& self, F&& f) {
 void PlayerData::loadFromPref() {
     inUse_ = true;
     DataModel::loadFromPref();
+    // A save written by another version (or edited by hand) may hold arrays of another length; the
+    // screens and badges index them by day, level and gift, so they are made whole before anyone reads.
+    if (repairGiftStates()) save();
+}
+
+namespace {
+bool fitLength(std::vector<int>& states, std::size_t length, const char* what, const std::string& owner) {
+    if (states.size() == length) return false;
+    zb::Log::error("PlayerData " + owner + ": " + what + " held " + std::to_string(states.size()) +
+                   " states instead of " + std::to_string(length) + "; missing ones are locked, extra ones dropped");
+    states.resize(length, -1);
+    return true;
+}
+}  // namespace
+
+bool PlayerData::repairGiftStates() {
+    bool changed = fitLength(dailyGift, kDailyDays, "dailyGift", str);
+    changed = fitLength(rewardIAPStackGift, kVipLevels, "rewardIAPStackGift", str) || changed;
+    changed = fitLength(rewardGrownGift, kGrownGifts, "rewardGrownGift", str) || changed;
+    return changed;
 }
 
 void PlayerData::initFirstTime() {
@@ -358,6 +378,7 @@ void PlayerData::shareGiftProgress() {
         p.curVip = vipNow;
         p.save();
     });
+    onGiftChanged.raise();
 }
 
 int PlayerData::getCurrentVip() const {

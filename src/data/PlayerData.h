@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "platform/core/Event.h"
 
 class PlayerDefine;
 class SkillData;
@@ -19,6 +20,13 @@ public:
     static constexpr const char* kFirstHeroStr = "Brakkon";
     static constexpr const char* kEmptySlot = "EMPTY";
     static constexpr int kMaxLevel = 99;
+    static constexpr int kDailyDays = 28;
+    static constexpr int kVipLevels = 5;
+    static constexpr int kGrownGifts = 3;
+
+    // Raised after the gift progress (calendar, VIP and growth states, purchase total) changed and
+    // was saved, for the badges, which the profile knows nothing of.
+    static inline zb::Event<> onGiftChanged;
 
     std::string name;
     std::string armorSlot = kEmptySlot;
@@ -135,6 +143,9 @@ public:
     bool canRewardGrownUp(int id) const;
     void rewardGrownUp(int id);
     void refreshGrownGift();
+    // Brings the three state arrays to their fixed lengths: missing entries locked (-1), extra ones
+    // dropped, each repair logged. True when anything changed.
+    bool repairGiftStates();
 
     // The records of this profile's own hero, chosen by `str`.
     bool isFirstHero() const { return str == kFirstHeroStr; }

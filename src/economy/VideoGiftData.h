@@ -30,6 +30,13 @@ public:
     // Only the first gift open.
     void initFirstTime() override { status = freshStatus(); }
     void loadFromFireBase() override { remoteNotSupported(); }
+    // Repairs a stored status of the wrong length before anyone indexes it (see repairStatus).
+    void loadFromPref() override;
+
+    // Seven states again: missing ones locked, extra ones dropped, and the gift after the last claimed
+    // one open when nothing is, so a repaired day still lets the player go on. Logged; true when
+    // anything changed.
+    bool repairStatus();
 
     bool canReward(int id) const;
     // Marks gift id claimed and opens the next one; saves. An id outside the gifts changes nothing.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/EventNotifier.h"
 #include "economy/MissionNotifer.h"
 #include "economy/PackageSlot.h"
 #include "economy/ShopDefine.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/GiftScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/SceneStyle.h"
 #include "ui/LoadingHelper.h"
@@ -174,13 +176,23 @@ void buildMenuHome(Canvas& canvas) {
     mission.getComponent<Button>()->interactable = false;
     auto& missionBadge = mission.addComponent<MissionNotifer>();
     redNote(mission, missionBadge, missionBadge.counterTxt);
+    GameObject& gifts = homeEntry(column, "BtnGifts", "GIFTS [G]", {});
+    auto& giftsNote = UiBuilder::image(gifts, "RedNote", UiPlace::corner({1, 0}, 34, 34, 8, -8), "ui/dot", kRed);
+    giftsNote.gameObject().setActive(false);
+    gifts.addComponent<EventNotifier>().redNote = giftsNote.gameObject().ref();
     GameObject& starter =
         homeEntry(column, "BtnStarterPack", "STARTER PACK", onController([](UIController& c) { c.showStarterPack(); }));
     // The longest label of the column: a size smaller keeps it inside its button.
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
-                    "Enter: story   B: boss   S: survival   I H U L K C P A: screens   Esc: quit", 17,
+                    "Enter: story   B: boss   S: survival   G I H U L K C P A: screens   Esc: quit", 17,
                     SceneStyle::kHint, TextAlign::MiddleCenter);
+    // Over the home screen's hint, so made after it.
+    GameObject& giftScreen = buildGiftScreen(canvas);
+    gifts.getComponent<Button>()->onClick.subscribe([screen = &giftScreen] {
+        click();
+        screen->setActive(true);
+    });
 
     MenuPanel panel = makeMenuPanel(canvas, "Accessories", UIController::kTitleAccessories);
     struct Tile {
@@ -238,10 +250,19 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     // Keys: S opens survival from the home screen, never through a screen or message over it; in
     // the popup Enter plays and Backspace closes, as on the other menu panels.
     const auto covers = panelsOverHome();
+    if (GameObject* gifts = child(&root, "Gifts")) {
+        std::vector<Ref<GameObject>> giftCovers;
+        if (OutOfSlotItem* full = messages.outOfSlot.get()) giftCovers.push_back(full->gameObject().ref());
+        if (NotificationPopup* note = messages.notification.get()) giftCovers.push_back(note->gameObject().ref());
+        if (QuitApp* quit = messages.quitApp.get()) giftCovers.push_back(quit->gameObject().ref());
+        giftCovers.push_back(controller.enterYourName);
+        coverGiftScreen(*gifts, giftCovers);
+    }
     if (GameObject* column = child(&root, "HomeColumn")) {
         auto& homeKeys = column->addComponent<MenuKeys>();
         homeKeys.bind(Key::S, {buttonBelow(*column, "BtnSurvival")});
         homeKeys.bind(Key::A, {buttonBelow(*column, "BtnAccessories")});
+        homeKeys.bind(Key::G, {buttonBelow(*column, "BtnGifts")});
         // The left column's screens, each on the first letter a player would try.
         GameObject* bar = child(&root, "MenuBar");
         const std::pair<Key, const char*> entries[] = {

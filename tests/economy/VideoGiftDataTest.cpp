@@ -5,6 +5,7 @@
 #include "economy/ContentRoundTrip.h"
 #include "economy/VideoGiftData.h"
 #include "economy/VideoGiftDefine.h"
+#include "platform/store/PrefStore.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -39,6 +40,32 @@ TEST_F(VideoGiftDataTest, GiftsOpenOneAfterAnother) {
     EXPECT_FALSE(stored.haveAReward());
     stored.initFirstTime();  // the new day
     EXPECT_EQ(stored.status, (std::vector<int>{0, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(VideoGiftDataTest, AStoredStatusOfAnotherLengthIsRepairedOnLoad) {
+    struct Case {
+        const char* stored;
+        std::vector<int> repaired;
+    };
+    const Case cases[] = {
+        {"[]", {0, -1, -1, -1, -1, -1, -1}},
+        {"[1, 1, 0]", {1, 1, 0, -1, -1, -1, -1}},
+        {"[1, 1, 1]", {1, 1, 1, 0, -1, -1, -1}},  // the next one to watch opens
+        {"[1, 1, 1, 1, 1, 1, 1, 1, 0]", {1, 1, 1, 1, 1, 1, 1}},
+        {"[1, 0, -1, -1, -1, -1, -1]", {1, 0, -1, -1, -1, -1, -1}},  // sound: left alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        VideoGiftData fresh;
+        prefs().setString(fresh.storageKey(), std::string(R"({"str":"Main","status":)") + c.stored + "}");
+        VideoGiftData data;
+        data.loadFromPref();
+        EXPECT_EQ(data.status, c.repaired);
+        VideoGiftData stored;
+        stored.loadFromPref();
+        EXPECT_EQ(stored.status, c.repaired) << "the repair is saved";
+    }
+    EXPECT_TRUE(engine->log().contains("VideoGiftData: status held 0 states instead of 7"));
 }
 
 TEST_F(VideoGiftDataTest, ShippedContentHasSevenGiftsWithTheirTexts) {

@@ -4,7 +4,9 @@
 #include "data/FirebaseDB.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
+#include "data/PlayerData.h"
 #include "economy/AchievementData.h"
+#include "economy/GiftClaims.h"
 #include "enemies/BossInfo.h"
 #include "enemies/EnemiesPooling.h"
 #include "hero/BonusIconControl.h"
@@ -26,6 +28,7 @@
 #include "economy/SkillNotifer.h"
 #include "economy/SkillTreeManager.h"
 #include "economy/VideoGiftData.h"
+#include "economy/VidGiftNotifier.h"
 #include "items/CrafItem.h"
 #include "items/InventoryManager.h"
 #include "items/ItemFactory.h"
@@ -68,6 +71,9 @@ void resetGlobals() {
     MissionData::onChanged.clear();
     AchievementData::onChanged.clear();
     VideoGiftData::onChanged.clear();
+    PlayerData::onGiftChanged.clear();
+    VidGiftNotifier::Instance.reset();
+    GiftClaims::restoreInitialValues();
     ItemFactory::restoreInitialValues();
     InventoryManager::restoreInitialValues();
     SkillData::onUpgraded.clear();

@@ -72,6 +72,31 @@ void videoIcon(const SpriteContext& ctx) {
                toned(ctx, Color::white()));
 }
 
+// A claimed reward: a green disc with a white tick.
+void rewardedIcon(const SpriteContext& ctx) {
+    const Box b = square(boxOf(ctx), 0.04f);
+    Painter& p = ctx.painter;
+    const float s = b.s();
+    p.circle(b.cx(), b.cy(), s * 0.48f, toned(ctx, Color::rgba(0.18f, 0.62f, 0.24f)));
+    const Color tick = toned(ctx, Color::white());
+    p.line({b.x + s * 0.26f, b.y + s * 0.52f}, {b.x + s * 0.43f, b.y + s * 0.7f}, s * 0.11f, tick);
+    p.line({b.x + s * 0.43f, b.y + s * 0.7f}, {b.x + s * 0.76f, b.y + s * 0.32f}, s * 0.11f, tick);
+}
+
+// A VIP level: a gold crown on a violet plate, the level's name written below it.
+void vipIcon(const SpriteContext& ctx) {
+    const Box b = square(boxOf(ctx), 0.02f);
+    Painter& p = ctx.painter;
+    const float s = b.s();
+    roundBox(p, b.x, b.y, s, s, s * 0.16f, toned(ctx, Color::rgba(0.42f, 0.22f, 0.62f)));
+    const Color crown = toned(ctx, kGold);
+    const float base = b.y + s * 0.5f;
+    p.rect(b.x + s * 0.2f, base - s * 0.08f, s * 0.6f, s * 0.1f, crown);
+    p.triangle({b.x + s * 0.2f, base}, {b.x + s * 0.2f, b.y + s * 0.14f}, {b.x + s * 0.4f, base}, crown);
+    p.triangle({b.x + s * 0.34f, base}, {b.cx(), b.y + s * 0.08f}, {b.x + s * 0.66f, base}, crown);
+    p.triangle({b.x + s * 0.6f, base}, {b.x + s * 0.8f, b.y + s * 0.14f}, {b.x + s * 0.8f, base}, crown);
+}
+
 void clockIcon(const SpriteContext& ctx) {
     const Box b = square(boxOf(ctx), 0.06f);
     Painter& p = ctx.painter;
@@ -296,6 +321,8 @@ void registerIconArt() {
     for (const char* id : {"ui/skip", "icon-skip"}) ArtRegistry::addSprite(id, skipIcon);
     ArtRegistry::addSprite("icon-gift", giftIcon);
     ArtRegistry::addSprite("icon-video", videoIcon);
+    ArtRegistry::addSprite("ui/rewarded", rewardedIcon);
+    ArtRegistry::addSprite("ui/vip", vipIcon);
     ArtRegistry::addSprite("icon/timeOut", clockIcon);
     ArtRegistry::addSprite("ui/lock", lockIcon);
     ArtRegistry::addSprite("ui/key", keyIcon);

@@ -1,0 +1,7 @@
+#include "economy/DailyGiftNotifier.h"
+
+#include "economy/GiftClaims.h"
+
+int DailyGiftNotifier::count() const {
+    return GiftClaims::firstClaimableDay() != -1 ? 1 : 0;
+}
