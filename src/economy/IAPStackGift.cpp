@@ -1,5 +1,6 @@
 #include "economy/IAPStackGift.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/DataHolder.h"
@@ -42,6 +43,7 @@ void IAPStackGift::setUI() {
         const float last = points.empty() ? 0.0f : points.back();
         bar->setFillAmount(last > 0.0f ? total / last : 0.0f);
     }
+    placeIcons(points);
     for (std::size_t i = 0; i < vipIcons.size(); ++i) {
         if (zb::Image* icon = vipIcons[i].get()) {
             icon->color = i < points.size() && points[i] <= total ? reachedColor : darkColor;
@@ -63,6 +65,39 @@ void IAPStackGift::setUI() {
         const zb::Vec2 pos = rt->anchoredPosition();
         rt->setAnchoredPosition(
             {at->anchoredPosition().x + (at->sizeDelta.x - rt->sizeDelta.x) / 2.0f, pos.y});
+    }
+}
+
+void IAPStackGift::placeIcons(const std::vector<float>& points) {
+    const float last = points.empty() ? 0.0f : points.back();
+    if (rowWidth <= 0.0f || last <= 0.0f) return;
+    // Left to right, each picture centred on its threshold, but never over the one before it nor
+    // past the row's end; the last ones are then pulled back from the right so all stay inside.
+    std::vector<zb::RectTransform*> rts;
+    for (std::size_t i = 0; i < vipIcons.size() && i < points.size(); ++i) {
+        zb::Image* icon = vipIcons[i].get();
+        zb::RectTransform* rt = icon ? icon->rectTransform() : nullptr;
+        if (!rt) return;
+        rts.push_back(rt);
+    }
+    if (rts.empty()) return;
+    const float w = rts.front()->sizeDelta.x;
+    const float gap = 4.0f;
+    std::vector<float> xs(rts.size());
+    float minX = 0.0f;
+    for (std::size_t i = 0; i < rts.size(); ++i) {
+        const float centre = std::clamp(points[i] / last, 0.0f, 1.0f) * rowWidth;
+        xs[i] = std::max(minX, centre - w / 2.0f);
+        minX = xs[i] + w + gap;
+    }
+    float maxX = rowWidth - w;
+    for (std::size_t i = rts.size(); i-- > 0;) {
+        xs[i] = std::min(xs[i], maxX);
+        maxX = xs[i] - w - gap;
+    }
+    for (std::size_t i = 0; i < rts.size(); ++i) {
+        const zb::Vec2 pos = rts[i]->anchoredPosition();
+        rts[i]->setAnchoredPosition({xs[i], pos.y});
     }
 }
 

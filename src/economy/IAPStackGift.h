@@ -23,6 +23,9 @@ public:
     std::vector<zb::Ref<zb::GameObject>> selectFrames;
     // Placed at the horizontal position of the next locked level's picture (a sibling of the pictures).
     zb::Ref<zb::Text> nextMarker;
+    // The bar's width in the pictures' row: when set, each picture stands where its threshold falls
+    // on the bar, so the fill reaches a picture exactly when its level is reached.
+    float rowWidth = 0.0f;
     zb::Color reachedColor = zb::Color::white();
     zb::Color darkColor = zb::Color::rgba(0.3f, 0.3f, 0.35f);
 
@@ -36,5 +39,6 @@ public:
     static std::string money(float value);
 
 private:
+    void placeIcons(const std::vector<float>& points);
     zb::Event<>::Id changedSub_ = 0;
 };

@@ -93,6 +93,7 @@ IAPStackGift& vipProgress(GameObject& page) {
     fill.type = ImageType::Filled;
     view.fillBar = fill.ref<Image>();
     view.darkColor = kDark;
+    view.rowWidth = kVipRow;
     for (int i = 0; i < PlayerData::kVipLevels; ++i) {
         const float x =
             static_cast<float>(i) * (kVipRow - kVipIcon) / static_cast<float>(PlayerData::kVipLevels - 1);
