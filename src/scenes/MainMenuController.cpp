@@ -169,9 +169,12 @@ void buildMenuHome(Canvas& canvas) {
     UiBuilder::layout(column, LayoutGroup::Kind::Column, 6.0f);
     homeEntry(column, "BtnAccessories", "ACCESSORIES", onController([](UIController& c) { c.openAccessories(); }));
     homeEntry(column, "BtnSurvival", "SURVIVAL [S]", onController([](UIController& c) { c.openSurvival(); }));
-    // The mission screen is not in this menu yet: the button waits for it, its badge already counts.
-    GameObject& mission = homeEntry(column, "BtnMission", "MISSIONS", {});
-    mission.getComponent<Button>()->interactable = false;
+    // The missions screen is built after this column, so it draws above it: found when pressed.
+    GameObject* canvasObj = &canvas.gameObject();
+    GameObject& mission = homeEntry(column, "BtnMission", "MISSIONS [M]", [canvasObj] {
+        click();
+        if (GameObject* screen = findBelow(*canvasObj, "Missions")) screen->setActive(true);
+    });
     auto& missionBadge = mission.addComponent<MissionNotifer>();
     redNote(mission, missionBadge, missionBadge.counterTxt);
     GameObject& starter =
@@ -179,7 +182,7 @@ void buildMenuHome(Canvas& canvas) {
     // The longest label of the column: a size smaller keeps it inside its button.
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
-                    "Enter: story   B: boss   S: survival   I H U L K C P A: screens   Esc: quit", 17,
+                    "Enter: story   B: boss   S: survival   M: missions   I H U L K C P A: screens   Esc: quit", 17,
                     SceneStyle::kHint, TextAlign::MiddleCenter);
 
     MenuPanel panel = makeMenuPanel(canvas, "Accessories", UIController::kTitleAccessories);
@@ -242,6 +245,7 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         auto& homeKeys = column->addComponent<MenuKeys>();
         homeKeys.bind(Key::S, {buttonBelow(*column, "BtnSurvival")});
         homeKeys.bind(Key::A, {buttonBelow(*column, "BtnAccessories")});
+        homeKeys.bind(Key::M, {buttonBelow(*column, "BtnMission")});
         // The left column's screens, each on the first letter a player would try.
         GameObject* bar = child(&root, "MenuBar");
         const std::pair<Key, const char*> entries[] = {
