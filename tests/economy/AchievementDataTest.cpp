@@ -107,12 +107,13 @@ TEST_F(AchievementDataTest, ShippedContentIsCompleteAndConsistent) {
 
     AchievementDefine defs;
     ASSERT_TRUE(defs.load());
-    for (const char* code : {"KILL-MONSTER", "PASS-LEVEL", "REACH-LEVEL", "UP-ARMOR", "UP-GLOVER", "UP-PANTS",
-                             "UP-SHOE"}) {
-        EXPECT_NE(defs.getAchievement(code), nullptr) << code;
-    }
+    // Every code the game reports to the achievements has one, and each counts a reported code.
+    const std::set<std::string> reported = {"KILL-MONSTER", "PASS-LEVEL", "REACH-LEVEL", "UP-ARMOR",
+                                            "UP-GLOVER",    "UP-PANTS",   "UP-SHOE"};
+    for (const auto& code : reported) EXPECT_NE(defs.getAchievement(code), nullptr) << code;
     std::set<std::string> codes;
     for (const auto& a : defs.achievements) {
+        EXPECT_TRUE(reported.count(a.code)) << a.code << " is never reported";
         EXPECT_TRUE(codes.insert(a.code).second) << "duplicate " << a.code;
         EXPECT_GT(a.number, 0) << a.code;
         EXPECT_GT(a.numberStep, 0) << a.code << ": every step must ask for more";
