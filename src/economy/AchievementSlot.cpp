@@ -1,8 +1,8 @@
 #include "economy/AchievementSlot.h"
 
 #include "data/DataHolder.h"
-#include "economy/AchievementData.h"
 #include "economy/Achievement.h"
+#include "economy/AchievementData.h"
 #include "economy/AchievementWrapper.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"

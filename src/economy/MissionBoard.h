@@ -9,6 +9,7 @@
 namespace zb {
 class Button;
 class ScrollView;
+class Text;
 }  // namespace zb
 class AchievementWrapper;
 class MissionWrapper;
@@ -28,11 +29,18 @@ public:
     // In tab order.
     std::vector<zb::Ref<zb::GameObject>> pages;
     std::vector<zb::Ref<zb::Button>> tabButtons;
-    // Back at the top when the screen opens, where the claimable rows are.
+    // In tab order, back at the top when the screen opens, where the claimable rows are.
     std::vector<zb::Ref<zb::ScrollView>> lists;
+    // Optional, in tab order: a red mark on each tab button with the rewards waiting behind it.
+    std::vector<zb::Ref<zb::GameObject>> tabMarks;
+    std::vector<zb::Ref<zb::Text>> tabCounts;
+    // How far Up and Down move the list on show: one row.
+    float scrollStep = 108.0f;
 
     void onEnable() override;
     void onDisable() override;
+    // Up and Down scroll the list on show, for a player without a pointer.
+    void update() override;
 
     void showTab(int index);
     // The tab after the one on show, round to the first: with two tabs, the other one.
@@ -41,6 +49,7 @@ public:
 
 private:
     void redraw();
+    void drawTabMarks();
     int current_ = kMissionsTab;
     zb::Event<>::Id missionSub_ = 0;
     zb::Event<>::Id achievementSub_ = 0;

@@ -81,9 +81,11 @@ void MissionData::matchDefinitions() {
     if (!define) return;
     bool changed = false;
     std::vector<MissionSave> kept;
+    auto held = [&kept](const std::string& code) {
+        return std::any_of(kept.begin(), kept.end(), [&](const MissionSave& k) { return k.code == code; });
+    };
     for (auto& entry : missions) {
-        const bool taken = std::any_of(kept.begin(), kept.end(), [&](const MissionSave& k) { return k.code == entry.code; });
-        if (taken) {
+        if (held(entry.code)) {
             zb::Log::error("mission record: a second entry of \"" + entry.code + "\" dropped");
             changed = true;
             continue;
@@ -100,7 +102,7 @@ void MissionData::matchDefinitions() {
         kept.push_back(std::move(entry));
     }
     for (const auto& m : define->missions) {
-        if (std::any_of(kept.begin(), kept.end(), [&](const MissionSave& k) { return k.code == m.code; })) continue;
+        if (held(m.code)) continue;
         zb::Log::error("mission record: no entry of \"" + m.code + "\", a fresh one added");
         MissionSave entry;
         entry.code = m.code;

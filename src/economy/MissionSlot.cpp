@@ -1,8 +1,8 @@
 #include "economy/MissionSlot.h"
 
 #include "data/DataHolder.h"
-#include "economy/MissionData.h"
 #include "economy/Mission.h"
+#include "economy/MissionData.h"
 #include "economy/MissionWrapper.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -42,10 +42,12 @@ void MissionSlot::setUI(bool setSibling) {
     if (claimable && setSibling) transform().setAsFirstSibling();
 
     if (auto* t = descriptionTxt.get()) t->setText(mission->getDetail());
-    if (auto* t = progressTxt.get()) t->setText(std::to_string(entry->done) + "/" + std::to_string(mission->number));
+    if (auto* t = progressTxt.get())
+        t->setText(std::to_string(entry->done) + "/" + std::to_string(mission->number));
     if (auto* fill = progressFill.get()) {
-        fill->setFillAmount(mission->number > 0 ? static_cast<float>(entry->done) / static_cast<float>(mission->number)
-                                                : 1.0f);
+        fill->setFillAmount(mission->number > 0
+                                ? static_cast<float>(entry->done) / static_cast<float>(mission->number)
+                                : 1.0f);
     }
     if (auto* i = icon.get()) i->sprite = mission->icon;
     if (auto* i = giftIcon.get()) i->sprite = mission->gift.picture();

@@ -175,6 +175,7 @@ void buildMenuHome(Canvas& canvas) {
         click();
         if (GameObject* screen = findBelow(*canvasObj, "Missions")) screen->setActive(true);
     });
+    if (GameObject* label = mission.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     auto& missionBadge = mission.addComponent<MissionNotifer>();
     redNote(mission, missionBadge, missionBadge.counterTxt);
     GameObject& starter =
@@ -182,7 +183,7 @@ void buildMenuHome(Canvas& canvas) {
     // The longest label of the column: a size smaller keeps it inside its button.
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
-                    "Enter: story   B: boss   S: survival   M: missions   I H U L K C P A: screens   Esc: quit", 17,
+                    "Enter: story   B: boss   S: survival   I H U L K C P A M: screens   Esc: quit", 17,
                     SceneStyle::kHint, TextAlign::MiddleCenter);
 
     MenuPanel panel = makeMenuPanel(canvas, "Accessories", UIController::kTitleAccessories);

@@ -28,8 +28,10 @@ constexpr float kListWidth = 1240.0f;
 constexpr float kListHeight = 496.0f;
 constexpr float kRowWidth = 1224.0f;
 constexpr float kRowHeight = 100.0f;
+constexpr float kRowGap = 8.0f;
 constexpr Color kClaimed = Color::rgba(0.45f, 0.95f, 0.35f);
 constexpr Color kDetail = Color::white();
+constexpr Color kRed = Color::rgba(1.0f, 0.1f, 0.1f);
 
 void click() {
     if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
@@ -52,8 +54,8 @@ Row makeRow(RectTransform& list, const std::string& name) {
     auto& rect = *panel.rectTransform();
     UiBuilder::panel(rect, "IconFrame", UiPlace::at(10, 10, 80, 80), SceneStyle::kPanelLight);
     auto& icon = UiBuilder::image(rect, "Icon", UiPlace::at(14, 14, 72, 72), "");
-    auto& description =
-        UiBuilder::text(rect, "Description", UiPlace::at(110, 8, 640, 44), "", 26, kDetail, TextAlign::MiddleLeft);
+    auto& description = UiBuilder::text(rect, "Description", UiPlace::at(110, 8, 640, 44), "", 26, kDetail,
+                                        TextAlign::MiddleLeft);
     UiBuilder::panel(rect, "ProgressBack", UiPlace::at(110, 60, 470, 24), SceneStyle::kBarBack);
     auto& fill = UiBuilder::image(rect, "ProgressFill", UiPlace::at(110, 60, 470, 24), "", SceneStyle::kExp);
     fill.type = ImageType::Filled;
@@ -62,8 +64,8 @@ Row makeRow(RectTransform& list, const std::string& name) {
                                      TextAlign::MiddleLeft);
     UiBuilder::panel(rect, "GiftFrame", UiPlace::at(790, 14, 200, 72), SceneStyle::kPanelLight);
     auto& giftIcon = UiBuilder::image(rect, "GiftIcon", UiPlace::at(800, 22, 56, 56), "");
-    auto& giftAmount = UiBuilder::text(rect, "GiftAmount", UiPlace::at(862, 14, 120, 72), "", 30, SceneStyle::kGold,
-                                       TextAlign::MiddleLeft);
+    auto& giftAmount = UiBuilder::text(rect, "GiftAmount", UiPlace::at(862, 14, 120, 72), "", 30,
+                                       SceneStyle::kGold, TextAlign::MiddleLeft);
     auto& claim = UiBuilder::button(rect, "BtnClaim", UiPlace::at(1010, 18, 200, 64), "CLAIM");
     return {rect, description, progress, fill, icon, giftIcon, giftAmount, claim};
 }
@@ -82,8 +84,8 @@ void wire(Slot& slot, Row& row) {
 }
 
 ScrollView& list(GameObject& page, const std::string& name) {
-    return UiBuilder::scrollView(page, name, UiPlace::at(0, 0, kListWidth, kListHeight), LayoutGroup::Kind::Column,
-                                 8.0f);
+    return UiBuilder::scrollView(page, name, UiPlace::at(0, 0, kListWidth, kListHeight),
+                                 LayoutGroup::Kind::Column, kRowGap);
 }
 
 // Rows enough for every entry the records hold now; the records do not grow while the menu is up.
@@ -109,7 +111,8 @@ MissionWrapper& missionsPage(GameObject& page, std::vector<Ref<Button>>& claims,
         Row row = makeRow(content, "Mission" + std::to_string(i));
         auto& slot = row.rect.gameObject().addComponent<MissionSlot>();
         wire(slot, row);
-        auto& mark = UiBuilder::text(row.rect, "Claimed", UiPlace::at(1010, 18, 200, 64), "CLAIMED", 28, kClaimed);
+        auto& mark =
+            UiBuilder::text(row.rect, "Claimed", UiPlace::at(1010, 18, 200, 64), "CLAIMED", 28, kClaimed);
         mark.gameObject().setActive(false);
         slot.claimedMark = mark.gameObject().ref();
         wrapper.slots.push_back(slot.ref<MissionSlot>());
@@ -118,7 +121,8 @@ MissionWrapper& missionsPage(GameObject& page, std::vector<Ref<Button>>& claims,
     return wrapper;
 }
 
-AchievementWrapper& achievementsPage(GameObject& page, std::vector<Ref<Button>>& claims, MissionBoard& board) {
+AchievementWrapper& achievementsPage(GameObject& page, std::vector<Ref<Button>>& claims,
+                                     MissionBoard& board) {
     auto& wrapper = page.addComponent<AchievementWrapper>();
     ScrollView& view = list(page, "AchievementList");
     board.lists.push_back(view.ref<ScrollView>());
@@ -147,16 +151,21 @@ GameObject& buildMissionScreen(Canvas& canvas) {
     };
     const Tab tabs[] = {{"BtnTabMissions", "DAILY", "MissionsPage"},
                         {"BtnTabAchievements", "ACHIEVEMENTS", "AchievementsPage"}};
-    auto& tabBar = UiBuilder::node(panel.body, "Tabs", UiPlace::at(20, 10, 500, 56));
+    auto& tabBar = UiBuilder::node(panel.body, "Tabs", UiPlace::at(20, 10, 620, 56));
     UiBuilder::layout(tabBar, LayoutGroup::Kind::Row, 12.0f);
     std::vector<Ref<Button>> claims;
     int index = 0;
     for (const Tab& tab : tabs) {
-        auto& b = UiBuilder::button(tabBar, tab.button, UiPlace::sized(240, 56), tab.label, [boardPtr, index] {
-            click();
-            boardPtr->showTab(index);
-        });
+        auto& b =
+            UiBuilder::button(tabBar, tab.button, UiPlace::sized(300, 56), tab.label, [boardPtr, index] {
+                click();
+                boardPtr->showTab(index);
+            });
         board.tabButtons.push_back(b.ref<Button>());
+        auto& mark = UiBuilder::image(b, "RedNote", UiPlace::corner({1, 0}, 34, 34, 8, -8), "ui/dot", kRed);
+        board.tabCounts.push_back(UiBuilder::text(mark, "Counter", UiPlace::fill(), "0", 20).ref<Text>());
+        board.tabMarks.push_back(mark.gameObject().ref());
+        mark.gameObject().setActive(false);
         auto& page = UiBuilder::node(panel.body, tab.page, UiPlace::at(20, 78, kListWidth, kListHeight));
         board.pages.push_back(page.gameObject().ref());
         if (index == MissionBoard::kMissionsTab) {
@@ -167,17 +176,18 @@ GameObject& buildMissionScreen(Canvas& canvas) {
         ++index;
     }
     board.showTab(MissionBoard::kMissionsTab);
+    board.scrollStep = kRowHeight + kRowGap;
 
-    UiBuilder::text(panel.body, "KeysHint", UiPlace::at(40, 584, 1000, 30),
-                    "Tab or arrows: switch tabs   Enter: claim the first reward   Backspace: close", 18,
-                    SceneStyle::kHint, TextAlign::MiddleLeft);
+    UiBuilder::text(
+        panel.body, "KeysHint", UiPlace::at(40, 584, 1000, 30),
+        "Tab, Left, Right: switch tabs   Up, Down: scroll   Enter: claim the first reward   Backspace: close",
+        18, SceneStyle::kHint, TextAlign::MiddleLeft);
 
     // The keys' way to the other tab: a button of no size, so no pointer lands on it.
-    auto& nextTab = UiBuilder::button(panel.body, "BtnNextTab",
-                                      UiPlace::at(0, 0, 0, 0), "", [boardPtr] {
-                                          click();
-                                          boardPtr->nextTab();
-                                      });
+    auto& nextTab = UiBuilder::button(panel.body, "BtnNextTab", UiPlace::at(0, 0, 0, 0), "", [boardPtr] {
+        click();
+        boardPtr->nextTab();
+    });
     auto& keys = panel.root.addComponent<MenuKeys>();
     for (Key k : {Key::Tab, Key::Left, Key::Right}) keys.bind(k, {nextTab.ref<Button>()});
     keys.bind(Key::Enter, claims);

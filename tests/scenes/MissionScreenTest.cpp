@@ -17,6 +17,7 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/TestEngine.h"
@@ -43,7 +44,8 @@ protected:
         engine->step();
         click("BtnSelectBrakkon");
         ASSERT_TRUE(find("BrakkonButtons")->findChild("BtnPlay")->getComponent<Button>()->click());
-        ASSERT_TRUE(engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
+        ASSERT_TRUE(
+            engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
         engine->step();
         // A first start asks for the player's name.
         if (GameObject* entry = find("EnterYourName"); entry && entry->activeInHierarchy()) {
@@ -140,7 +142,10 @@ TEST_F(MissionScreenTest, AMissionIsClaimedOnceAndOnlyOnce) {
     EXPECT_EQ(topRow("MissionList"), "Mission_UP-ARMOR") << "a claim does not re-order the rows";
     EXPECT_EQ(badge(), badgeBefore - 1);
 
-    // Keys inside: Tab turns to the achievements, an arrow back, Backspace closes.
+    // Keys inside: Down scrolls the list, Tab turns to the achievements, an arrow back, Backspace
+    // closes.
+    tapKey(Key::Down);
+    EXPECT_GT(find("MissionList")->getComponent<ScrollView>()->scrollOffset().y, 0.0f);
     tapKey(Key::Tab);
     EXPECT_TRUE(find("AchievementsPage")->activeInHierarchy());
     tapKey(Key::Left);
@@ -250,8 +255,9 @@ TEST_F(MissionScreenTest, AStoredRecordThatDoesNotMatchTheMissionsIsUsedAsFarAsI
                       R"({"str":"Main","missions":[{"code":"RETIRED","done":3,"status":0},)"
                       R"({"code":"UP-ARMOR","done":1,"status":0},{"code":"UP-ARMOR","done":1,"status":0},)"
                       R"({"code":"KILL-MONS","done":90,"status":-1}]})");
-    prefs().setString("AchievementDataMain",
-                      R"({"str":"Main","achievements":[{"code":"PASS-LEVEL","curStep":-3,"done":0,"status":0}]})");
+    prefs().setString(
+        "AchievementDataMain",
+        R"({"str":"Main","achievements":[{"code":"PASS-LEVEL","curStep":-3,"done":0,"status":0}]})");
     restart();
     start(kChristmasNoon);
     click("BtnMission");
