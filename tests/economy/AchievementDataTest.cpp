@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,6 +100,25 @@ TEST_F(AchievementDataTest, UnknownCodesAndUnreachedStepsChangeNothing) {
     EXPECT_EQ(killSave().curStep, 0);
     Achievement stranger = achievement("NOT-HELD", 1, 1, 1, 1);
     EXPECT_FALSE(data.reward(stranger).has_value());
+}
+
+TEST_F(AchievementDataTest, AnAchievementThatWouldPayWithoutEndIsLeftOut) {
+    AchievementDefine defs;
+    defs.achievements = {achievement("KILL-MONSTER", 10, 20, 5, 3),
+                         achievement("PASS-LEVEL", 10, 0, 5, 3),   // the next step claimable at once, forever
+                         achievement("UP-ARMOR", 10, -5, 5, 3),    // each step easier than the last
+                         achievement("UP-SHOE", 10, 5, 5, -2),     // a gift that shrinks to a charge
+                         achievement("UP-PANTS", -1, 5, 5, 3)};
+    defs.dropUnsound(nullptr);
+    ASSERT_EQ(defs.achievements.size(), 1u);
+    EXPECT_EQ(defs.achievements[0].code, "KILL-MONSTER");
+
+    // A stored step far beyond any play saturates instead of wrapping to a small target.
+    AchievementSave far;
+    far.code = "KILL-MONSTER";
+    far.curStep = 1 << 30;
+    EXPECT_EQ(far.getCurNumber(&kills()), std::numeric_limits<int>::max());
+    EXPECT_FALSE(far.canReward(&kills()));
 }
 
 TEST_F(AchievementDataTest, ShippedContentIsCompleteAndConsistent) {
