@@ -194,7 +194,12 @@ TEST_F(MissionScreenTest, TheBadgeCountsTheClaimButtonsOfBothTabs) {
     report("PASS-LEVEL", 10);
     agree("ten wins");
     EXPECT_EQ(badge(), 3) << "gloves mission, wins mission, wins achievement";
-    ASSERT_TRUE(click("BtnClaimMission_PASS-LEVEL"));
+    // Enter claims the first reward in the missions' order, and only here: the home screen's Enter
+    // (the story map) stands aside while the screen is up.
+    tapKey(Key::Enter);
+    EXPECT_FALSE(claimable("BtnClaimMission_PASS-LEVEL"));
+    EXPECT_TRUE(claimable("BtnClaimMission_UP-GLOVER"));
+    EXPECT_FALSE(find("SelectLevel")->activeInHierarchy());
     agree("the wins mission claimed");
     click("BtnTabAchievements");
     ASSERT_TRUE(click("BtnClaimAchievement_PASS-LEVEL"));
