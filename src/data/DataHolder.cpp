@@ -125,8 +125,12 @@ void DataHolder::createRecords() {
     nItemDefine = definitionSet<NItemDefine>();
     shopItemDefine = definitionSet<ItemDefine>();
     skillDefine = definitionSet<SkillDefine>();
-    missionDefine = definitionSet<MissionDefine>();
-    achievementDefine = definitionSet<AchievementDefine>();
+    // Missions and achievements pay out: an entry whose gift or target cannot be paid soundly is
+    // left out rather than played.
+    missionDefine = std::make_shared<MissionDefine>();
+    missionDefine->load(mainItemsDefine.get());
+    achievementDefine = std::make_shared<AchievementDefine>();
+    achievementDefine->load(mainItemsDefine.get());
 
     LevelList list;
     zb::loadContentInto(list, "Defs/Levels");

@@ -1,7 +1,10 @@
 #include "economy/AchievementData.h"
 
+#include <algorithm>
+
 #include "data/DataHolder.h"
 #include "economy/AchievementDefine.h"
+#include "platform/core/Log.h"
 
 void AchievementData::initFirstTime() {
     if (const AchievementDefine* define = definitions()) {
@@ -66,4 +69,43 @@ int AchievementData::countCanReward() const {
         if (a.canReward(definitionOf(a.code))) ++n;
     }
     return n;
+}
+
+void AchievementData::loadFromPref() {
+    DataModel::loadFromPref();
+    matchDefinitions();
+}
+
+void AchievementData::matchDefinitions() {
+    const AchievementDefine* define = definitions();
+    if (!define) return;
+    bool changed = false;
+    std::vector<AchievementSave> kept;
+    auto held = [&kept](const std::string& code) {
+        return std::any_of(kept.begin(), kept.end(), [&](const AchievementSave& k) { return k.code == code; });
+    };
+    for (auto& entry : achievements) {
+        if (held(entry.code)) {
+            zb::Log::error("achievement record: a second entry of \"" + entry.code + "\" dropped");
+            changed = true;
+            continue;
+        }
+        if (entry.curStep < 0) {
+            zb::Log::error("achievement record: step " + std::to_string(entry.curStep) + " of \"" + entry.code +
+                           "\" back to 0");
+            entry.curStep = 0;
+            changed = true;
+        }
+        kept.push_back(std::move(entry));
+    }
+    for (const auto& a : define->achievements) {
+        if (held(a.code)) continue;
+        zb::Log::error("achievement record: no entry of \"" + a.code + "\", a fresh one added");
+        AchievementSave entry;
+        entry.code = a.code;
+        kept.push_back(entry);
+        changed = true;
+    }
+    achievements = std::move(kept);
+    if (changed) save();
 }

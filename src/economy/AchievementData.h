@@ -34,6 +34,14 @@ public:
     // are at hand.
     void initFirstTime() override;
     void loadFromFireBase() override { remoteNotSupported(); }
+    // The stored entries, then matchDefinitions.
+    void loadFromPref() override;
+    // Brings stored entries in line with the definitions: an achievement without an entry gets a
+    // fresh one, a second entry of one code is dropped (only the first is ever found), and a
+    // negative step count (which would lower the target and the gift) goes back to 0. Entries
+    // without a definition are kept as they are, lifelong progress that pays nothing until the
+    // achievement comes back. One log line per change; saves when anything changed.
+    void matchDefinitions();
 
     // One progress event. Callers pass no achievement: the entry and its definition are found by
     // code; a code the record does not hold is ignored. Saves.

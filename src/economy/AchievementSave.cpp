@@ -1,5 +1,8 @@
 #include "economy/AchievementSave.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/DataHolder.h"
 #include "economy/AchievementDefine.h"
 #include "services/YFireBaseAnalytic.h"
@@ -10,13 +13,21 @@ const Achievement* AchievementSave::definitionFromHub(const std::string& code) {
     return hub->achievementDefine->getAchievement(code);
 }
 
+namespace {
+// A stored step count is outside input: the target and gift it makes saturate instead of wrapping.
+int stepped(int base, int step, int count) {
+    const long long v = static_cast<long long>(base) + static_cast<long long>(step) * count;
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 const Achievement* AchievementSave::resolve(const Achievement* achievement) const {
     return achievement ? achievement : definitionFromHub(code);
 }
 
 int AchievementSave::getCurNumber(const Achievement* achievement) const {
     const Achievement* a = resolve(achievement);
-    return a ? a->number + curStep * a->numberStep : 0;
+    return a ? stepped(a->number, a->numberStep, curStep) : 0;
 }
 
 Gift AchievementSave::getCurGift(const Achievement* achievement) const {
@@ -25,7 +36,7 @@ Gift AchievementSave::getCurGift(const Achievement* achievement) const {
     Gift g;
     g.code = a->gift.code;
     g.type = a->gift.type;
-    g.number = a->gift.number + curStep * a->giftValueStep;
+    g.number = stepped(a->gift.number, a->giftValueStep, curStep);
     return g;
 }
 
@@ -57,7 +68,7 @@ void AchievementSave::addDone(const Achievement* achievement, int value) {
     const Achievement* a = resolve(achievement);
     if (!a) return;
     const int target = getCurNumber(a);
-    done += value;
+    done = stepped(done, value, 1);
     if (target > done) return;
     if (status != kClaimable) {
         if (auto* analytic = YFireBaseAnalytic::THIS.get()) {
@@ -71,7 +82,7 @@ bool AchievementSave::reward(const Achievement* achievement) {
     const Achievement* a = resolve(achievement);
     if (!a || !canReward(a)) return false;
     getCurGift(a).reward();
-    curStep += 1;
+    curStep = stepped(curStep, 1, 1);
     if (!canReward(a)) status = kClaimed;
     return true;
 }

@@ -1,7 +1,10 @@
 #include "economy/MissionData.h"
 
+#include <algorithm>
+
 #include "data/DataHolder.h"
 #include "economy/MissionDefine.h"
+#include "platform/core/Log.h"
 
 void MissionData::initFirstTime() {
     if (const MissionDefine* define = definitions()) {
@@ -66,4 +69,46 @@ int MissionData::countCanReward() const {
         if (m.canReward(definitionOf(m.code))) ++n;
     }
     return n;
+}
+
+void MissionData::loadFromPref() {
+    DataModel::loadFromPref();
+    matchDefinitions();
+}
+
+void MissionData::matchDefinitions() {
+    const MissionDefine* define = definitions();
+    if (!define) return;
+    bool changed = false;
+    std::vector<MissionSave> kept;
+    auto held = [&kept](const std::string& code) {
+        return std::any_of(kept.begin(), kept.end(), [&](const MissionSave& k) { return k.code == code; });
+    };
+    for (auto& entry : missions) {
+        if (held(entry.code)) {
+            zb::Log::error("mission record: a second entry of \"" + entry.code + "\" dropped");
+            changed = true;
+            continue;
+        }
+        if (const Mission* m = define->getMission(entry.code)) {
+            const int clamped = std::clamp(entry.done, 0, m->number);
+            if (clamped != entry.done) {
+                zb::Log::error("mission record: progress of \"" + entry.code + "\" " + std::to_string(entry.done) +
+                               " kept to " + std::to_string(clamped));
+                entry.done = clamped;
+                changed = true;
+            }
+        }
+        kept.push_back(std::move(entry));
+    }
+    for (const auto& m : define->missions) {
+        if (held(m.code)) continue;
+        zb::Log::error("mission record: no entry of \"" + m.code + "\", a fresh one added");
+        MissionSave entry;
+        entry.code = m.code;
+        kept.push_back(entry);
+        changed = true;
+    }
+    missions = std::move(kept);
+    if (changed) save();
 }

@@ -34,6 +34,14 @@ public:
     // mission added to the game joins at the next daily reset.
     void initFirstTime() override;
     void loadFromFireBase() override { remoteNotSupported(); }
+    // The stored entries, then matchDefinitions.
+    void loadFromPref() override;
+    // Brings stored entries in line with the definitions: a mission without an entry gets a fresh
+    // one, a second entry of one code is dropped (only the first is ever found), and progress is
+    // kept within 0 and the target. Entries without a definition stay: they pay nothing and show
+    // no row, and the next daily reset drops them. One log line per change; saves when anything
+    // changed.
+    void matchDefinitions();
 
     // One progress event. Callers pass no mission: the entry and its definition are found by code;
     // a code the record does not hold is ignored. Completing any other mission counts one unit of

@@ -171,9 +171,13 @@ void buildMenuHome(Canvas& canvas) {
     UiBuilder::layout(column, LayoutGroup::Kind::Column, 6.0f);
     homeEntry(column, "BtnAccessories", "ACCESSORIES", onController([](UIController& c) { c.openAccessories(); }));
     homeEntry(column, "BtnSurvival", "SURVIVAL [S]", onController([](UIController& c) { c.openSurvival(); }));
-    // The mission screen is not in this menu yet: the button waits for it, its badge already counts.
-    GameObject& mission = homeEntry(column, "BtnMission", "MISSIONS", {});
-    mission.getComponent<Button>()->interactable = false;
+    // The missions screen is built after this column, so it draws above it: found when pressed.
+    GameObject* canvasObj = &canvas.gameObject();
+    GameObject& mission = homeEntry(column, "BtnMission", "MISSIONS [M]", [canvasObj] {
+        click();
+        if (GameObject* screen = findBelow(*canvasObj, "Missions")) screen->setActive(true);
+    });
+    if (GameObject* label = mission.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     auto& missionBadge = mission.addComponent<MissionNotifer>();
     redNote(mission, missionBadge, missionBadge.counterTxt);
     GameObject& gifts = homeEntry(column, "BtnGifts", "GIFTS [G]", {});
@@ -185,7 +189,7 @@ void buildMenuHome(Canvas& canvas) {
     // The longest label of the column: a size smaller keeps it inside its button.
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
-                    "Enter: story   B: boss   S: survival   G I H U L K C P A: screens   Esc: quit", 17,
+                    "Enter: story   B: boss   S: survival   M G I H U L K C P A: screens   Esc: quit", 17,
                     SceneStyle::kHint, TextAlign::MiddleCenter);
     // Over the home screen's hint, so made after it.
     GameObject& giftScreen = buildGiftScreen(canvas);
@@ -263,6 +267,7 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         homeKeys.bind(Key::S, {buttonBelow(*column, "BtnSurvival")});
         homeKeys.bind(Key::A, {buttonBelow(*column, "BtnAccessories")});
         homeKeys.bind(Key::G, {buttonBelow(*column, "BtnGifts")});
+        homeKeys.bind(Key::M, {buttonBelow(*column, "BtnMission")});
         // The left column's screens, each on the first letter a player would try.
         GameObject* bar = child(&root, "MenuBar");
         const std::pair<Key, const char*> entries[] = {

@@ -23,6 +23,7 @@
 #include "scenes/LoadingScreen.h"
 #include "scenes/MainMenuController.h"
 #include "scenes/MenuPanel.h"
+#include "scenes/MissionScreen.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
 #include "scenes/UpgradeScreen.h"
@@ -203,6 +204,7 @@ void buildMainMenu(Scene& /*scene*/) {
     buildSkillTreeScreen(canvas, menuBar);
     buildCraftScreen(canvas, menuBar);
     buildLevelSelectScreens(canvas, menuBar);
+    buildMissionScreen(canvas);
 
     GameObject& settings = settingsPanel(canvas);
     GameObject& loading = loadingScreen(canvas);

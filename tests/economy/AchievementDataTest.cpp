@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -101,18 +102,38 @@ TEST_F(AchievementDataTest, UnknownCodesAndUnreachedStepsChangeNothing) {
     EXPECT_FALSE(data.reward(stranger).has_value());
 }
 
+TEST_F(AchievementDataTest, AnAchievementThatWouldPayWithoutEndIsLeftOut) {
+    AchievementDefine defs;
+    defs.achievements = {achievement("KILL-MONSTER", 10, 20, 5, 3),
+                         achievement("PASS-LEVEL", 10, 0, 5, 3),   // the next step claimable at once, forever
+                         achievement("UP-ARMOR", 10, -5, 5, 3),    // each step easier than the last
+                         achievement("UP-SHOE", 10, 5, 5, -2),     // a gift that shrinks to a charge
+                         achievement("UP-PANTS", -1, 5, 5, 3)};
+    defs.dropUnsound(nullptr);
+    ASSERT_EQ(defs.achievements.size(), 1u);
+    EXPECT_EQ(defs.achievements[0].code, "KILL-MONSTER");
+
+    // A stored step far beyond any play saturates instead of wrapping to a small target.
+    AchievementSave far;
+    far.code = "KILL-MONSTER";
+    far.curStep = 1 << 30;
+    EXPECT_EQ(far.getCurNumber(&kills()), std::numeric_limits<int>::max());
+    EXPECT_FALSE(far.canReward(&kills()));
+}
+
 TEST_F(AchievementDataTest, ShippedContentIsCompleteAndConsistent) {
     AchievementData shipped;
     econtest::expectRoundTrip(shipped, "Records/" + shipped.storageKey());
 
     AchievementDefine defs;
     ASSERT_TRUE(defs.load());
-    for (const char* code : {"KILL-MONSTER", "PASS-LEVEL", "REACH-LEVEL", "UP-ARMOR", "UP-GLOVER", "UP-PANTS",
-                             "UP-SHOE"}) {
-        EXPECT_NE(defs.getAchievement(code), nullptr) << code;
-    }
+    // Every code the game reports to the achievements has one, and each counts a reported code.
+    const std::set<std::string> reported = {"KILL-MONSTER", "PASS-LEVEL", "REACH-LEVEL", "UP-ARMOR",
+                                            "UP-GLOVER",    "UP-PANTS",   "UP-SHOE"};
+    for (const auto& code : reported) EXPECT_NE(defs.getAchievement(code), nullptr) << code;
     std::set<std::string> codes;
     for (const auto& a : defs.achievements) {
+        EXPECT_TRUE(reported.count(a.code)) << a.code << " is never reported";
         EXPECT_TRUE(codes.insert(a.code).second) << "duplicate " << a.code;
         EXPECT_GT(a.number, 0) << a.code;
         EXPECT_GT(a.numberStep, 0) << a.code << ": every step must ask for more";

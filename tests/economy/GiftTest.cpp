@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/Gift.h"
+#include "items/ItemFactory.h"
 #include "items/ItemHub.h"
 
 namespace {
@@ -48,6 +49,37 @@ TEST_F(GiftTest, PaysWalletAmountsAndPutsStacksInTheInventory) {
     odd.reward();
     EXPECT_EQ(inv().toJson(), before);
     EXPECT_EQ(player().gold, gold + 500);
+
+    // A negative amount (a stored step count gone wrong) is never a charge.
+    gift(ShopItemType::GOLD, "GOLD", -300).reward();
+    gift(ShopItemType::RES, "DA-THU", -5).reward();
+    EXPECT_EQ(player().gold, gold + 500);
+    EXPECT_EQ(inv().toJson(), before);
+}
+
+TEST_F(GiftTest, AnAuthoredGiftIsSoundOnlyWhenItPaysWhatItNames) {
+    const MainItemsDefine* items = ItemFactory::definitions();
+    ASSERT_NE(items, nullptr);
+    struct Case {
+        Gift gift;
+        bool sound;
+    };
+    Gift odd = gift(ShopItemType::GOLD, "GOLD", 1);
+    odd.type = 9;
+    const Case cases[] = {
+        {gift(ShopItemType::GOLD, "GOLD", 1500), true},
+        {gift(ShopItemType::RES, "DA-THU", 20), true},
+        {gift(ShopItemType::GOLD, "GOLD", 0), false},  // what a gift left out of the file reads as
+        {gift(ShopItemType::RUBY, "RUBY", -5), false},
+        {odd, false},
+        {gift(ShopItemType::RES, "NO-SUCH-STONE", 5), false},
+        {gift(ShopItemType::KEY, "NO-SUCH-KEY", 1), false},
+        {gift(ShopItemType::SCROLL, "NO-SUCH-SCROLL", 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gift.code + " " + std::to_string(c.gift.number));
+        EXPECT_EQ(c.gift.problem(items).empty(), c.sound) << c.gift.problem(items);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "economy/MissionData.h"
 #include "economy/MissionDefine.h"
 #include "economy/ContentRoundTrip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 #include "support/TestEngine.h"
 
@@ -130,6 +132,25 @@ TEST_F(MissionDataTest, DailyResetClearsEverythingAndFollowsTheDefinitions) {
     EXPECT_EQ(loose.missions[0].status, MissionSave::kInProgress);
 }
 
+TEST_F(MissionDataTest, UnsoundDefinitionsAreLeftOutOneLogLineEach) {
+    MissionDefine defs;
+    Mission noCode = mission("", 1);
+    Mission negativeTarget = mission("PASS-LEVEL", -2);
+    Mission negativeGift = mission("CRAFT", 1);
+    negativeGift.gift.number = -50;
+    Mission noGift = mission("UP-SKILL", 1);
+    noGift.gift = Gift{};
+    defs.missions = {mission("KILL-MONS", 10), noCode, mission("KILL-MONS", 3), negativeTarget, negativeGift, noGift,
+                     mission("KILL-BOSS", 2)};
+    const std::size_t linesBefore = zb::Engine::current().log().lines().size();
+    defs.dropUnsound(nullptr);
+    ASSERT_EQ(defs.missions.size(), 2u);
+    EXPECT_EQ(defs.missions[0].code, "KILL-MONS");
+    EXPECT_EQ(defs.missions[0].number, 10) << "the first of a code is the one kept";
+    EXPECT_EQ(defs.missions[1].code, "KILL-BOSS");
+    EXPECT_EQ(zb::Engine::current().log().lines().size() - linesBefore, 5u);
+}
+
 TEST_F(MissionDataTest, DetailNamesTheTarget) {
     EXPECT_EQ(define->getMission("KILL-MONS")->getDetail(), "Do it 10 times");
     Mission m = mission("X", 3);
@@ -146,12 +167,14 @@ TEST_F(MissionDataTest, ShippedContentIsCompleteAndConsistent) {
     MissionDefine defs;
     ASSERT_TRUE(defs.load());
     // Every code the game reports to the daily missions has a mission.
-    for (const char* code : {"KILL-MONS", "KILL-BOSS", "PASS-LEVEL", "CRAFT", "UP-ARMOR", "UP-GLOVER", "UP-PANTS",
-                             "UP-SHOE", "UP-SKILL", "PURCHASER", "COMPLETE-ALL"}) {
-        EXPECT_NE(defs.getMission(code), nullptr) << code;
-    }
+    // Every code the game reports to the daily missions has a mission, and every mission counts a
+    // code the game reports (a purchase mission waits for the shop).
+    const std::set<std::string> reported = {"KILL-MONS", "KILL-BOSS", "PASS-LEVEL", "CRAFT",   "UP-ARMOR",
+                                            "UP-GLOVER", "UP-PANTS", "UP-SHOE",    "UP-SKILL", "COMPLETE-ALL"};
+    for (const auto& code : reported) EXPECT_NE(defs.getMission(code), nullptr) << code;
     std::set<std::string> codes;
     for (const auto& m : defs.missions) {
+        EXPECT_TRUE(reported.count(m.code)) << m.code << " is never reported";
         EXPECT_TRUE(codes.insert(m.code).second) << "duplicate " << m.code;
         EXPECT_GT(m.number, 0) << m.code;
         econtest::expectGrantable(m.gift, m.code);

@@ -36,6 +36,13 @@ void Transform::setParent(Transform* parent, bool keepWorldPosition) {
     if (keepWorldPosition) setPosition(world);
 }
 
+void Transform::setAsFirstSibling() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it != sib.end()) std::rotate(sib.begin(), it, it + 1);
+}
+
 Vec3 Transform::position() const {
     Vec3 p = localPosition;
     for (const Transform* t = parent_; t; t = t->parent_) p = toParentSpace(*t, p) + t->localPosition;

@@ -38,6 +38,9 @@ public:
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
     void setParent(Transform* parent, bool keepWorldPosition = false);
+    // Moves this one to the front of its parent's children: a list laid out by its parent shows it
+    // first, and it draws under its later siblings.
+    void setAsFirstSibling();
 
     Vec3 position() const;
     void setPosition(Vec3 world);
