@@ -189,7 +189,7 @@ void buildMenuHome(Canvas& canvas) {
     // The longest label of the column: a size smaller keeps it inside its button.
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
-                    "Enter: story   B: boss   S: survival   M G I H U L K C P A: screens   Esc: quit", 17,
+                    "Enter: story  B: boss  S: survival  M G I H U L K C P A: screens  Esc: quit", 17,
                     SceneStyle::kHint, TextAlign::MiddleCenter);
     // Over the home screen's hint, so made after it.
     GameObject& giftScreen = buildGiftScreen(canvas);
