@@ -102,6 +102,4 @@ GameObject& buildGiftScreen(Canvas& canvas) {
 void coverGiftScreen(GameObject& giftScreen, const std::vector<Ref<GameObject>>& covers) {
     if (auto* tabs = giftScreen.getComponent<GiftTabs>())
         tabs->covers.insert(tabs->covers.end(), covers.begin(), covers.end());
-    if (auto* keys = giftScreen.getComponent<MenuKeys>())
-        keys->covers.insert(keys->covers.end(), covers.begin(), covers.end());
 }

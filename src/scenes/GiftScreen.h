@@ -11,6 +11,6 @@ class Canvas;
 // each tab button with its badge. Returns the panel's object.
 zb::GameObject& buildGiftScreen(zb::Canvas& canvas);
 
-// The messages and panels that, while shown, keep the screen's keys from acting (they are built
-// after the screen).
+// The messages and panels that, while shown, keep the tabs' own keys from acting (they are built
+// after the screen; its MenuKeys get them with every other screen's).
 void coverGiftScreen(zb::GameObject& giftScreen, const std::vector<zb::Ref<zb::GameObject>>& covers);

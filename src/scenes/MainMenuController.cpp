@@ -158,6 +158,16 @@ std::vector<Ref<GameObject>> panelsOverHome() {
     return covers;
 }
 
+// Whether the object is one of the covers or lies under one.
+bool underAny(GameObject& obj, const std::vector<Ref<GameObject>>& covers) {
+    for (Transform* t = &obj.transform(); t; t = t->parent()) {
+        for (const auto& c : covers) {
+            if (c.get() == &t->gameObject()) return true;
+        }
+    }
+    return false;
+}
+
 GameObject& homeEntry(RectTransform& column, const std::string& name, const std::string& label,
                       std::function<void()> onClick) {
     return UiBuilder::button(column, name, UiPlace::sized(220, 50), label, std::move(onClick)).gameObject();
@@ -254,13 +264,24 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     // Keys: S opens survival from the home screen, never through a screen or message over it; in
     // the popup Enter plays and Backspace closes, as on the other menu panels.
     const auto covers = panelsOverHome();
+    // The messages go over every screen, so no screen's keys act under them.
+    std::vector<Ref<GameObject>> messageCovers;
+    if (OutOfSlotItem* full = messages.outOfSlot.get()) messageCovers.push_back(full->gameObject().ref());
+    if (NotificationPopup* note = messages.notification.get()) messageCovers.push_back(note->gameObject().ref());
+    if (QuitApp* quit = messages.quitApp.get()) messageCovers.push_back(quit->gameObject().ref());
+    // The rate prompt's object stays up for its animation; its panel is what shows.
+    if (RateUs* rate = messages.rateUs.get()) messageCovers.push_back(refOf(rate->gameObject().findChild("Prompt")));
+    for (const auto& obj : Engine::current().scenes().allObjects()) {
+        auto* keys = obj->getComponent<MenuKeys>();
+        if (keys && !underAny(*obj, messageCovers)) {
+            keys->covers.insert(keys->covers.end(), messageCovers.begin(), messageCovers.end());
+        }
+    }
     if (GameObject* gifts = child(&root, "Gifts")) {
-        std::vector<Ref<GameObject>> giftCovers;
-        if (OutOfSlotItem* full = messages.outOfSlot.get()) giftCovers.push_back(full->gameObject().ref());
-        if (NotificationPopup* note = messages.notification.get()) giftCovers.push_back(note->gameObject().ref());
-        if (QuitApp* quit = messages.quitApp.get()) giftCovers.push_back(quit->gameObject().ref());
+        std::vector<Ref<GameObject>> giftCovers = messageCovers;
         giftCovers.push_back(controller.enterYourName);
         coverGiftScreen(*gifts, giftCovers);
+        if (auto* keys = gifts->getComponent<MenuKeys>()) keys->covers.push_back(controller.enterYourName);
     }
     if (GameObject* column = child(&root, "HomeColumn")) {
         auto& homeKeys = column->addComponent<MenuKeys>();

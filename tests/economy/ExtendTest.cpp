@@ -203,4 +203,10 @@ TEST_F(ExtendTest, EOpensTheShownTabsPanelDigitsBuyAndBackspaceCloses) {
     EXPECT_FALSE(shown(panel()));
     EXPECT_TRUE(shown(root("Inventory")));
     EXPECT_EQ(inv().currentOpenSlotAttrition, 29);
+
+    // Under the quit prompt the screen's keys stand aside.
+    tapKey(Key::Escape);
+    ASSERT_TRUE(shown(root("QuitApp")));
+    tapKey(Key::E);
+    EXPECT_FALSE(shown(panel()));
 }
