@@ -67,6 +67,7 @@ public:
     Fight() : dir_(freshDir()) {
         zb::AudioBackend::installSilent();
         zb::EngineOptions o;
+        o.seed = 0x5eed;
         o.dataDir = dir_;
         engine_ = std::make_unique<zb::Engine>(o);
         zb::GameObject::create("DataHolder")->addComponent<DataHolder>();

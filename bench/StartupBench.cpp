@@ -26,6 +26,7 @@ struct Game {
     DataHolder* hub = nullptr;
     explicit Game(const std::filesystem::path& dir) {
         zb::EngineOptions o;
+        o.seed = 0x5eed;
         o.dataDir = dir;
         engine = std::make_unique<zb::Engine>(o);
         hub = &zb::GameObject::create("DataHolder")->addComponent<DataHolder>();  // runs one load
@@ -38,6 +39,7 @@ void BM_InitPrefFirstRun(benchmark::State& state) {
         const auto dir = freshDir();
         {
             zb::EngineOptions o;
+            o.seed = 0x5eed;
             o.dataDir = dir;
             zb::Engine engine(o);
             state.ResumeTiming();
@@ -65,6 +67,7 @@ void BM_HubCreationFilledStore(benchmark::State& state) {
     const auto dir = freshDir();
     { Game first(dir); }
     zb::EngineOptions o;
+    o.seed = 0x5eed;
     o.dataDir = dir;
     zb::Engine engine(o);
     for (auto _ : state) {

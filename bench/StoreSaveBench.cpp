@@ -28,7 +28,9 @@ namespace {
 
 // The player's profile, at its first-run size.
 PlayerData freshProfile(const std::string& str) {
-    zb::Engine scratch;  // its in-memory store takes the first-run save
+    zb::EngineOptions fixed;
+    fixed.seed = 0x5eed;
+    zb::Engine scratch(fixed);  // its in-memory store takes the first-run save
     PlayerData p;
     p.str = str;
     p.initFirstTime();
@@ -109,6 +111,7 @@ void BM_StoreSave(benchmark::State& state) {
     Percentiles p;
     {
         zb::EngineOptions options;
+        options.seed = 0x5eed;
         options.dataDir = dir.path;
         zb::Engine engine(options);
         for (auto& other : neighbourRecords()) other.save();

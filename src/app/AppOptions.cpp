@@ -20,7 +20,7 @@ const char* appUsage() {
            "  --max-seconds S (survival: game seconds before a run is called off, default 1800)\n"
            "  --data-dir DIR          where the save and the log live\n"
            "  --server URL            web service base address (none: offline)\n"
-           "  --seed N                random seed\n"
+           "  --seed N                random seed (default: a new one each start, written to the log)\n"
            "  --frames N              stop after N frames (drawn frames in the window)\n"
            "  --screenshot FILE       write a PNG of the last frame\n"
            "  --click NAME            press the button of that object name (repeatable)\n"

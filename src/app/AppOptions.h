@@ -19,7 +19,7 @@ struct AppOptions {
     int maxSeconds = 1800;  // survival runs end here when the hero still stands
     std::filesystem::path dataDir;
     std::string serverUrl;
-    std::uint64_t seed = 0x5eed;
+    std::optional<std::uint64_t> seed;  // --seed; unset: the engine draws one and logs it
     std::optional<int> frames;
     std::filesystem::path screenshot;
     std::vector<std::string> clicks;  // buttons to press by object name, in order, after the frames

@@ -247,6 +247,8 @@ int playRuns(const AppOptions& options, const Selection& selection, Drive& drive
     zb::Engine engine(eo);
     zb::Log::info("bot: " + options.mode + " " + selection.code + (drive.replay ? " (replay)" : ""));
     if (drive.record) {
+        // The seed the engine runs on, drawn or given: the replay starts from the same one.
+        drive.record->seed = *engine.options().seed;
         drive.record->clockStart = engine.clock().now();
         drive.record->utcOffset = zb::DeviceClock::toLocal(drive.record->clockStart).tm_gmtoff;
     }
@@ -304,7 +306,6 @@ int runBot(const AppOptions& options) {
         return 2;
     }
     ReplayFile record;
-    record.seed = options.seed;
     record.mode = options.mode;
     record.level = options.level;
     record.map = selection.map;

@@ -244,24 +244,36 @@ int PlayerData::passiveStat(int stat, const char* code) const {
     return passive->effectValue[static_cast<std::size_t>(s->level)] * stat / 100 + stat;
 }
 
-void PlayerData::calHP() {
+int PlayerData::hpAt(int atLevel) const {
     const PlayerDefine* d = ownDefine();
-    if (!d) return;
-    hp = passiveStat(optionStat(d->getHP(level), kTargetHp), "ADD-HP");
+    return d ? passiveStat(optionStat(d->getHP(atLevel), kTargetHp), "ADD-HP") : 0;
+}
+
+int PlayerData::atkAt(int atLevel) const {
+    const PlayerDefine* d = ownDefine();
+    return d ? passiveStat(optionStat(d->getATK(atLevel), kTargetAtk), "ADD-ATK") : 0;
+}
+
+int PlayerData::defAt(int atLevel) const {
+    const PlayerDefine* d = ownDefine();
+    return d ? passiveStat(optionStat(d->getDEF(atLevel), kTargetDef), "ADD-DEF") : 0;
+}
+
+void PlayerData::calHP() {
+    if (!ownDefine()) return;
+    hp = hpAt(level);
     save();
 }
 
 void PlayerData::calAtk() {
-    const PlayerDefine* d = ownDefine();
-    if (!d) return;
-    atk = passiveStat(optionStat(d->getATK(level), kTargetAtk), "ADD-ATK");
+    if (!ownDefine()) return;
+    atk = atkAt(level);
     save();
 }
 
 void PlayerData::calDEF() {
-    const PlayerDefine* d = ownDefine();
-    if (!d) return;
-    def = passiveStat(optionStat(d->getDEF(level), kTargetDef), "ADD-DEF");
+    if (!ownDefine()) return;
+    def = defAt(level);
     save();
 }
 

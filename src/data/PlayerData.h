@@ -112,6 +112,11 @@ public:
     void calDEF();
     void reCalStat();
     int getDamageBonus() const;
+    // What the refresh gives at another level with the equipment and skills worn now: the level-up
+    // popup compares the level before with the one reached. 0 without a stat definition.
+    int hpAt(int atLevel) const;
+    int atkAt(int atLevel) const;
+    int defAt(int atLevel) const;
 
     void setName(const std::string& nameTxt);
     void addTotalKillMons(int value);

@@ -4,7 +4,6 @@
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
-#include "data/PlayerDefine.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
@@ -24,17 +23,23 @@ void LevelUpPopup::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+// A stat that rose shows its new value in the experience green; one that stayed (a small base
+// whose growth rounds away) shows plain, so the popup never claims a gain that did not happen.
+void LevelUpPopup::showStat(const zb::Ref<zb::Text>& before, const zb::Ref<zb::Text>& after, int valueBefore,
+                            int valueAfter) {
+    setText(before, valueBefore);
+    setText(after, valueAfter);
+    if (auto* t = after.get()) t->color = valueAfter > valueBefore ? SceneStyle::kExp : zb::Color::white();
+}
+
 void LevelUpPopup::onShow(int levelBefore, int levelCurrent) {
     DataHolder* hub = DataHolder::Instance();
-    setText(bef_level, levelBefore + 1);
-    setText(cur_level, levelCurrent + 1);
-    if (const PlayerDefine* define = hub ? hub->playerDefine.get() : nullptr) {
-        setText(bef_att, define->getATK(levelBefore));
-        setText(cur_att, define->getATK(levelCurrent));
-        setText(bef_def, define->getDEF(levelBefore));
-        setText(cur_def, define->getDEF(levelCurrent));
-        setText(bef_hp, define->getHP(levelBefore));
-        setText(cur_hp, define->getHP(levelCurrent));
+    showStat(bef_level, cur_level, levelBefore + 1, levelCurrent + 1);
+    // The hero's own figures, equipment and passive skills included, as the home screen shows them.
+    if (const PlayerData* player = hub ? hub->playerData.get() : nullptr) {
+        showStat(bef_att, cur_att, player->atkAt(levelBefore), player->atkAt(levelCurrent));
+        showStat(bef_def, cur_def, player->defAt(levelBefore), player->defAt(levelCurrent));
+        showStat(bef_hp, cur_hp, player->hpAt(levelBefore), player->hpAt(levelCurrent));
     }
     rd_coin = levelCurrent * 50 + 500;
     rd_ruby = levelCurrent * 5 + 25;

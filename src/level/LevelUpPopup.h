@@ -14,9 +14,10 @@ class StateAnimator;
 class Text;
 }  // namespace zb
 
-// The level-up popup after a level: the hero's level, attack, defence and HP before and after, the
-// gold and ruby bonus it pays, and the skill that the new level opens, if any. One popup covers
-// several levels gained at once.
+// The level-up popup after a level: the hero's level, attack, defence and HP before and after (with
+// the equipment and passive skills worn, as the home screen shows them), the gold and ruby bonus it
+// pays, and the skill that the new level opens, if any. One popup covers several levels gained at
+// once.
 class LevelUpPopup : public zb::Component {
 public:
     // Set when created; empty once it is gone.
@@ -59,4 +60,6 @@ public:
 
 private:
     zb::Routine hideLater();
+    static void showStat(const zb::Ref<zb::Text>& before, const zb::Ref<zb::Text>& after, int valueBefore,
+                         int valueAfter);
 };

@@ -17,10 +17,12 @@ void setShown(zb::Ref<zb::GameObject>& obj, bool shown) {
 }  // namespace
 
 void SelectHero::start() {
-    // Hero 0 is the one chosen until the player picks.
-    current_ = 0;
-    show(0);
-    GameSave::numHero = 0;
+    // Hero 0 is the one chosen until the player picks. A pick made before the first frame (the
+    // window's --hero) stands: resetting it here would start the game with the other hero.
+    const int hero = current_ == 1 ? 1 : 0;
+    current_ = hero;
+    show(hero);
+    GameSave::numHero = hero;
     if (DataHolder* hub = DataHolder::Instance()) hub->setDataHero();
 }
 

@@ -41,6 +41,7 @@ BotResult runBotWith(const std::filesystem::path& dir, std::vector<std::string> 
 template <class F>
 void withSave(const std::filesystem::path& dir, F read) {
     zb::EngineOptions eo;
+    eo.seed = 0x5eed;
     eo.dataDir = dir;
     zb::Engine engine(eo);
     read(engine.prefs());

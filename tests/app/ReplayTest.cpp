@@ -48,6 +48,7 @@ Outcome runZorvik(std::vector<std::string> args) {
 std::map<std::string, std::string> storedPrefs(const fs::path& dir) {
     std::map<std::string, std::string> all;
     zb::EngineOptions eo;
+    eo.seed = 0x5eed;
     eo.dataDir = dir;
     {
         zb::Engine engine(eo);
@@ -165,6 +166,7 @@ TEST(ReplayTest, ABadReplayFileIsRefusedAndTheSaveIsLeftAlone) {
     const fs::path dir = tmp.path() / "save";
     {
         zb::EngineOptions eo;
+        eo.seed = 0x5eed;
         eo.dataDir = dir;
         zb::Engine engine(eo);
         engine.prefs().setInt("LAST-DIFFICUL", 2);

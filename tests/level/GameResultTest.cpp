@@ -7,6 +7,8 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "data/PlayerDefine.h"
+#include "economy/SkillData.h"
+#include "economy/SkillSave.h"
 #include "enemies/FightFixture.h"
 #include "hero/UIHeroInfo.h"
 #include "items/Inventory.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneStyle.h"
 #include "scenes/SpecialGiftScreen.h"
 #include "ui/RateUs.h"
 
@@ -368,11 +371,6 @@ TEST_F(GameResultTest, ALevelGainedInTheFightOpensThePopupOnceWithItsBonus) {
     ASSERT_TRUE(shown(levelUp_->group));
     EXPECT_EQ(levelUp_->bef_level->text(), "1");
     EXPECT_EQ(levelUp_->cur_level->text(), "3");
-    const PlayerDefine& define = *hub->playerDefine;
-    EXPECT_EQ(levelUp_->bef_att->text(), std::to_string(define.getATK(0)));
-    EXPECT_EQ(levelUp_->cur_att->text(), std::to_string(define.getATK(2)));
-    EXPECT_EQ(levelUp_->cur_def->text(), std::to_string(define.getDEF(2)));
-    EXPECT_EQ(levelUp_->cur_hp->text(), std::to_string(define.getHP(2)));
     EXPECT_EQ(levelUp_->coin_bonus->text(), "600");
     EXPECT_EQ(levelUp_->ruby_bonus->text(), "35");
     EXPECT_EQ(player().gold, gold + 600);
@@ -391,6 +389,49 @@ TEST_F(GameResultTest, ALevelGainedInTheFightOpensThePopupOnceWithItsBonus) {
     EXPECT_FALSE(shown(levelUp_->group)) << "the same levels are not paid twice";
     EXPECT_EQ(player().gold, gold + 600);
 }
+
+class LevelUpStatsTest : public GameResultTest, public ::testing::WithParamInterface<int> {};
+
+// The popup compares the figures the home screen shows (equipment and passive skills included)
+// before and after the fight's level, and marks only the ones that rose.
+TEST_P(LevelUpStatsTest, ThePopupShowsTheHerosOwnStatsAndMarksOnlyTheRisenOnes) {
+    const int heroId = GetParam();
+    GameSave::numHero = heroId;
+    hub->setDataHero();
+    PlayerData& p = player();
+    SkillSave* passive = hub->skillData->getASkill("ADD-HP");
+    ASSERT_NE(passive, nullptr);
+    passive->level = 1;  // learned
+    p.reCalStat();
+    GameResult& r = build();
+    const int hp = p.hp, atk = p.atk, def = p.def;
+    ASSERT_NE(hp, hub->playerDefine->getHP(0)) << "the worn items and the skill count";
+    p.addExp(p.getNextLevelExp());  // one level in the fight
+    ASSERT_EQ(p.level, 1);
+    r.show(false);
+    ASSERT_TRUE(shown(levelUp_->group));
+
+    const struct {
+        const char* stat;
+        zb::Text *before, *after;
+        int was, now;
+    } rows[] = {{"level", levelUp_->bef_level.get(), levelUp_->cur_level.get(), 1, 2},
+                {"attack", levelUp_->bef_att.get(), levelUp_->cur_att.get(), atk, p.atk},
+                {"defence", levelUp_->bef_def.get(), levelUp_->cur_def.get(), def, p.def},
+                {"hp", levelUp_->bef_hp.get(), levelUp_->cur_hp.get(), hp, p.hp}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stat);
+        EXPECT_EQ(row.before->text(), std::to_string(row.was));
+        EXPECT_EQ(row.after->text(), std::to_string(row.now));
+        EXPECT_EQ(row.after->color, row.now > row.was ? SceneStyle::kExp : zb::Color::white());
+    }
+    if (heroId == 1) {
+        EXPECT_EQ(p.def, def) << "her small defence does not grow in one level";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeroes, LevelUpStatsTest, ::testing::Values(0, 1),
+                         [](const auto& p) { return p.param == 0 ? "Brakkon" : "PrincessDark"; });
 
 TEST_F(GameResultTest, TheLevelUpBonusAndTheNewSkillFollowTheLevelReached) {
     build();

@@ -16,6 +16,7 @@
 #include "app/AppOptions.h"
 #include "app/WindowRun.h"
 #include "data/DataHolder.h"
+#include "data/GameSave.h"
 #include "data/PlayerData.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
@@ -321,4 +322,29 @@ TEST_F(WindowTest, AVideoLeftToRunToItsEndPays) {
     EXPECT_EQ(outcome->calls, 1);
     EXPECT_TRUE(outcome->completed);
     EXPECT_FALSE(adScreen().visible);
+}
+
+// The whole desktop run as the command line starts it, for a second of drawn frames: the pick that
+// --hero makes before the hero choice's first frame must stand.
+TEST(WindowRunTest, HeroOnTheCommandLinePicksThatHeroInTheWindow) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const char* display = std::getenv("DISPLAY");
+    if ((!display || !*display) && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    zbtest::TempDir dir;
+    for (int hero : {1, 0}) {
+        SCOPED_TRACE(hero);
+        std::string error;
+        const auto options = parseAppOptions({"--data-dir", dir.path().string(), "--windowed", "--seed", "3", "--hero",
+                                              std::to_string(hero), "--frames", "60"},
+                                             error);
+        ASSERT_TRUE(options) << error;
+        zbtest::resetGlobals();
+        testing::internal::CaptureStderr();
+        const int code = runWindow(*options);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (code == 1 && err.find("try --headless") != std::string::npos) GTEST_SKIP() << "no window here: " << err;
+        ASSERT_EQ(code, 0) << err;
+        EXPECT_EQ(GameSave::numHero, hero);
+    }
+    zbtest::resetGlobals();
 }

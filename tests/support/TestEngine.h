@@ -31,11 +31,15 @@ protected:
         engine.reset();
         resetGlobals();
     }
+    // Every case starts from the same draws unless it picks its own seed.
+    static constexpr std::uint64_t kTestSeed = 0x5eed;
+
     // A new engine on the same data directory: what a second start of the game sees.
     void restart(zb::EngineOptions options = {}) {
         engine.reset();
         resetGlobals();
         options.dataDir = dir.path();
+        if (!options.seed) options.seed = kTestSeed;
         engine = std::make_unique<zb::Engine>(options);
     }
     zb::PrefStore& prefs() { return engine->prefs(); }

@@ -16,6 +16,13 @@ namespace {
 Engine* g_current = nullptr;
 
 // A stable identifier for this installation, kept beside the save.
+// 63 bits: every seed fits the command line's --seed and a replay file's number.
+std::uint64_t deviceSeed() {
+    std::random_device rd;
+    const std::uint64_t high = rd();
+    return ((high << 32) ^ rd()) & 0x7fffffffffffffffULL;
+}
+
 std::string loadDeviceId(const std::filesystem::path& dataDir) {
     if (dataDir.empty()) return "headless-device";
     const auto file = dataDir / "device_id";
@@ -30,8 +37,11 @@ std::string loadDeviceId(const std::filesystem::path& dataDir) {
 }
 }  // namespace
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current), random_(options_.seed) {
+Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current) {
     g_current = this;
+    const bool drawn = !options_.seed;
+    if (drawn) options_.seed = deviceSeed();
+    random_.setSeed(*options_.seed);
     if (!options_.dataDir.empty()) {
         std::filesystem::create_directories(options_.dataDir);
         log_ = std::make_unique<Log>(options_.dataDir / "zorvik.log");
@@ -39,6 +49,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
         log_ = std::make_unique<Log>();
     }
     log_->setEcho(options_.echoLog);
+    if (drawn) log_->write(false, "seed: " + std::to_string(*options_.seed));
     clock_ = std::make_unique<DeviceClock>();
     clock_->deviceId = loadDeviceId(options_.dataDir);
     content_ = std::make_unique<Content>(options_.contentDir.empty() ? std::filesystem::path(ZB_CONTENT_DIR)

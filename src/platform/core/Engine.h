@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -26,7 +27,10 @@ struct EngineOptions {
     std::filesystem::path dataDir;     // holds prefs.sqlite3 and zorvik.log; empty: no store, no log file
     std::filesystem::path contentDir;  // authored data; empty: the build's content folder
     std::string serverUrl;             // web service base address; empty: offline
-    std::uint64_t seed = 0x5eed;
+    // Unset: drawn from the device's entropy and written to the log, so two installs play (and name
+    // their guests) differently and a run can still be told to happen again. Tests and benchmarks
+    // set one.
+    std::optional<std::uint64_t> seed;
     bool echoLog = false;
 };
 
@@ -45,6 +49,7 @@ public:
     static Engine& current();
     static bool exists();
 
+    // The options as the engine runs them: `seed` is always set here.
     const EngineOptions& options() const { return options_; }
     Time& time() { return time_; }
     Random& random() { return random_; }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/render/SdlAudioDrivers.h"
+
 namespace zb {
 
 namespace {
@@ -43,6 +45,35 @@ std::vector<float> resampled(const std::vector<float>& in, int from, int to) {
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::open(std::string& error) {
+    // A driver the player named (SDL_AUDIODRIVER) is SDL's to start, as asked.
+    const char* asked = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (asked && *asked) return openOn(error);
+    std::vector<std::string> available;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) available.emplace_back(SDL_GetAudioDriver(i));
+    const auto drivers = SdlAudioDrivers::toTry(available, SdlAudioDrivers::alsaUsableHere(), SdlAudioDrivers::sndioServerHere());
+    std::string reasons;
+    for (const std::string& driver : drivers) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+        std::string why;
+        auto backend = openOn(why);
+        if (backend) {
+            resetDriverHint();
+            return backend;
+        }
+        reasons += (reasons.empty() ? "" : "; ") + driver + ": " + why;
+    }
+    resetDriverHint();
+    error = drivers.empty() ? "no audio driver to try" : reasons;
+    return nullptr;
+}
+
+void SdlAudioBackend::resetDriverHint() {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+#endif
+}
+
+std::unique_ptr<AudioBackend> SdlAudioBackend::openOn(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio driver: ") + SDL_GetError();
         return nullptr;

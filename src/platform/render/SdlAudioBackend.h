@@ -23,7 +23,8 @@ namespace zb {
 class SdlAudioBackend : public AudioBackend {
 public:
     // The back end on the default device, playing; or nullptr with the reason in `error` (no audio
-    // driver, no device), so the caller can stay on the silent back end.
+    // driver, no device), so the caller can stay on the silent back end. Unless SDL_AUDIODRIVER names
+    // one, SDL's drivers are tried in turn until one opens a device (see SdlAudioDrivers).
     static std::unique_ptr<AudioBackend> open(std::string& error);
 
     // A back end with no device: nothing pulls its mix but mix() (tests, offline rendering).
@@ -57,6 +58,10 @@ public:
     void mix(float* out, int frames);
 
 private:
+    // On the driver SDL picks now.
+    static std::unique_ptr<AudioBackend> openOn(std::string& error);
+    static void resetDriverHint();
+
     using Samples = std::shared_ptr<const std::vector<float>>;
     struct Voice {
         VoiceId id = 0;
