@@ -65,6 +65,9 @@ void TouchControls::addSkill(zb::RectTransform& button) {
     skills.push_back(std::move(s));
 }
 
+// A press on AUTO, pause or a popup lands on them, not here: only the bare play area asks.
+void TouchControls::onPointerDown(const zb::PointerEventData& /*e*/) { useTouch(); }
+
 void TouchControls::start() {
     const auto self = ref<TouchControls>();
     bindingsSub_ = zb::InputBindings::get().changed.subscribe([self] {
@@ -117,8 +120,9 @@ void TouchControls::update() {
         useTouch();
         return;
     }
-    if (pointerDown()) {
-        useTouch();
+    // Any press keeps controls that are up from resting.
+    if (touch_ && pointerDown()) {
+        idle_ = 0.0f;
         return;
     }
     if (keyPressedThisFrame()) {

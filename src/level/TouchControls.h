@@ -6,18 +6,20 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/PointerHandler.h"
 
 namespace zb {
 class RectTransform;
 class Text;
 }  // namespace zb
 
-// Who owns the fight's screen: a finger or a mouse press brings the touch controls up (the movement
+// Who owns the fight's screen: a finger or a mouse press on the play area brings the touch controls up (the movement
 // pad, attack, jump and the skill arc) and they fade a few seconds after the last touch; a key or a
 // pad turns them into a compact row of skill buttons along the bottom edge, each showing its key,
 // so the play area stays the fight's. The guided first fight points at the touch controls, so they
-// stay up while its panel is shown.
-class TouchControls : public zb::Component {
+// stay up while its panel is shown. It sits on a clear picture under the whole HUD, so a press that
+// lands on no other widget is a press on the play area.
+class TouchControls : public zb::Component, public zb::PointerHandler {
 public:
     static constexpr float kIdleSeconds = 4.0f;
     static constexpr float kFadeSeconds = 0.25f;  // the "Hide" look's length
@@ -52,6 +54,7 @@ public:
     // The first key bound to the button of that name, "" when none.
     static std::string keyFor(const std::string& buttonName);
 
+    void onPointerDown(const zb::PointerEventData& e) override;
     void start() override;
     void update() override;
     void onDestroy() override;

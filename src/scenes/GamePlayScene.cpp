@@ -123,7 +123,10 @@ void addControls(Canvas& canvas, GameManager& gm) {
         c.isButtonLeft = i == 0;
         c.circleSprite = knob.ref<RectTransform>();
     }
-    auto& touch = canvas.gameObject().addComponent<TouchControls>();
+    // The touch surface: clear, under every other widget of the HUD.
+    auto& area = UiBuilder::image(canvas, "PlayArea", UiPlace::fill(), "", Color::rgba(0, 0, 0, 0));
+    area.gameObject().transform().setAsFirstSibling();
+    auto& touch = area.gameObject().addComponent<TouchControls>();
     fades(pad.gameObject());
     touch.touchOnly.push_back(pad.gameObject().ref());
     const auto hold = [&](const char* name, const UiPlace& place, const char* label, auto down, auto up) {
@@ -204,9 +207,9 @@ void addTimer(Canvas& canvas, GameManager& gm) {
     info.gameObject().setActive(false);
 }
 
-// Under the fight, where the hero stands at the start: big, pulsing, with the key that does it.
+// Under the top strip, clear of the touch controls: big, pulsing, with the key that does it.
 void addWalkCue(Canvas& canvas, GameManager& gm) {
-    auto& cue = UiBuilder::node(canvas, "WalkCue", UiPlace::corner({0.5f, 1}, 520, 110, 0, -110));
+    auto& cue = UiBuilder::node(canvas, "WalkCue", UiPlace::corner({0.5f, 0}, 520, 110, 0, 200));
     UiBuilder::text(cue, "TxtWalk", UiPlace::at(0, 0, 520, 64), "WALK RIGHT  ->", 52, SceneStyle::kGold);
     auto& keys = UiBuilder::text(cue, "TxtKeys", UiPlace::at(0, 66, 520, 40), "", 28);
     auto& pulse = cue.gameObject().addComponent<StateAnimator>();
@@ -360,7 +363,9 @@ void buildGamePlay(Scene& /*scene*/) {
     addBanners(canvas, gm);
     addWalkCue(canvas, gm);
     addTutorial(canvas, gm);
-    if (auto* touch = canvas.gameObject().getComponent<TouchControls>()) touch->tutorialPanel = gm.tutorialGroup;
+    if (auto* area = canvas.gameObject().findChild("PlayArea")) {
+        area->getComponent<TouchControls>()->tutorialPanel = gm.tutorialGroup;
+    }
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
     GamePausePopup::build(popups, gm);
     buildSpecialGift(GameResult::build(popups, &gm));

@@ -34,9 +34,10 @@ using zb::Rect;
 
 namespace {
 
-// Shown for a moment over the fight and gone again, or covering it on purpose: they are not HUD.
-const std::set<std::string> kAnnouncements = {"WarningBoss", "RoundSurvival", "TxtTimeSurvival", "WalkCue",
-                                              "TutorialGroup"};
+// Shown for a moment over the fight and gone again, or covering it on purpose (the clear touch surface
+// under everything): they are not HUD.
+const std::set<std::string> kNotHud = {"WarningBoss", "RoundSurvival", "TxtTimeSurvival", "WalkCue",
+                                       "TutorialGroup", "PlayArea"};
 
 struct Element {
     std::string name;
@@ -95,12 +96,12 @@ protected:
     }
     GameObject& hud() { return *find("FightHud"); }
     std::string text(const std::string& name) { return find(name)->getComponent<zb::Text>()->text(); }
-    TouchControls& touch() { return *hud().getComponent<TouchControls>(); }
+    TouchControls& touch() { return *find("PlayArea")->getComponent<TouchControls>(); }
+    // Down and up between two frames, as a quick mouse click comes.
     void tap(float x, float y) {
         zb::UiInput* ui = zb::UiInput::find();
         ui->pointerMove(x, y);
         ui->pointerDown();
-        engine->step();
         ui->pointerUp();
         engine->step();
     }
@@ -115,7 +116,7 @@ protected:
         std::vector<Element> out;
         for (zb::Transform* child : hud().transform().children()) {
             GameObject& obj = child->gameObject();
-            if (!obj.activeSelf() || kAnnouncements.count(obj.name)) continue;
+            if (!obj.activeSelf() || kNotHud.count(obj.name)) continue;
             out.push_back({obj.name, extent(obj)});
         }
         return out;
@@ -200,6 +201,13 @@ TEST_F(FightHudTest, TouchBringsTheControlsUpTheyRestAfterFourSecondsAndAKeyRows
     EXPECT_FLOAT_EQ(compact.w, TouchControls::kCompactSize);
     EXPECT_FLOAT_EQ(compact.bottom(), zb::RectTransform::kCanvasHeight - TouchControls::kCompactBottom);
     EXPECT_TRUE(find("BtnSkill1")->findChild("KeyPlate")->activeSelf());
+
+    // Pressing pause or AUTO with the mouse is no call for the touch controls.
+    const zb::Vec2 autoAt = find("BtnAuto")->getComponent<zb::RectTransform>()->worldRect().center();
+    tap(autoAt.x, autoAt.y);
+    EXPECT_TRUE(gm->gameObject().getComponent<AutoPlayer>()->enabled());
+    EXPECT_FALSE(touch().touchMode());
+    tap(autoAt.x, autoAt.y);
 
     tap(640, 300);
     EXPECT_TRUE(find("MovePad")->activeSelf());
