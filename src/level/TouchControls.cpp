@@ -41,6 +41,18 @@ std::string TouchControls::keyFor(const std::string& buttonName) {
     return {};
 }
 
+std::string TouchControls::plateLabel(const std::string& keyName) {
+    static const std::pair<const char*, const char*> kShort[] = {
+        {"Left ", "L"}, {"Right ", "R"}, {"Keypad ", "KP"}, {"Backspace", "Bksp"}, {"Return", "Enter"},
+    };
+    std::string label = keyName;
+    for (const auto& [from, to] : kShort) {
+        if (label.rfind(from, 0) == 0) label = to + label.substr(std::char_traits<char>::length(from));
+    }
+    // Anything longer still would run off the plate.
+    return label.size() > 6 ? label.substr(0, 6) : label;
+}
+
 void TouchControls::addSkill(zb::RectTransform& button) {
     SkillButton s;
     s.rect = button.ref<zb::RectTransform>();
@@ -81,7 +93,7 @@ void TouchControls::onDestroy() { zb::InputBindings::get().changed.unsubscribe(b
 
 void TouchControls::refreshKeys() {
     for (const SkillButton& s : skills) {
-        if (auto* t = s.keyText.get()) t->setText(keyFor(s.name));
+        if (auto* t = s.keyText.get()) t->setText(plateLabel(keyFor(s.name)));
     }
 }
 

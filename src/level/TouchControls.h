@@ -53,6 +53,8 @@ public:
     void refreshKeys();
     // The first key bound to the button of that name, "" when none.
     static std::string keyFor(const std::string& buttonName);
+    // A key name short enough for a plate: "Left Shift" reads "LShift", "Keypad 1" "KP1".
+    static std::string plateLabel(const std::string& keyName);
 
     void onPointerDown(const zb::PointerEventData& e) override;
     void start() override;

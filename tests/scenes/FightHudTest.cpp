@@ -231,6 +231,12 @@ TEST_F(FightHudTest, TouchBringsTheControlsUpTheyRestAfterFourSecondsAndAKeyRows
     bindings.beginCapture("skill1");
     ASSERT_TRUE(bindings.assignKey("Q", prefs()));
     EXPECT_EQ(rowOf(), (std::vector<std::string>{"C", "Q", "2", "3", "4", "1", "E"}));
+    // Long key names are cut to the plate.
+    bindings.beginCapture("dash");
+    ASSERT_TRUE(bindings.assignKey("Left Shift", prefs()));
+    bindings.beginCapture("skill2");
+    ASSERT_TRUE(bindings.assignKey("Keypad 2", prefs()));
+    EXPECT_EQ(rowOf(), (std::vector<std::string>{"LShift", "Q", "KP2", "3", "4", "1", "E"}));
 }
 
 TEST_F(FightHudTest, TheFirstPlayFightKeepsTheTouchControlsItPointsAt) {
