@@ -11,6 +11,7 @@ void RoundSurvival::onShow(int num) {
         zb::Log::error("round banner cannot show " + std::to_string(num));
         return;
     }
+    shown = num;
     const auto digit = [this](int d) { return nums[static_cast<std::size_t>(d)]; };
     zb::Image* first = num1.get();
     zb::Image* second = num2.get();

@@ -19,6 +19,8 @@ public:
     zb::Ref<zb::Image> num2;
     // The ten digit pictures, index = digit.
     std::vector<std::string> nums;
+    // The number the banner last showed: the round being fought (0 before the first).
+    int shown = 0;
 
     // Two digits from 10 on, one below; rounds are numbered up to 99.
     void onShow(int num);

@@ -43,6 +43,10 @@ zb::Routine Timer::ticks() {
     }
 }
 
+std::string Timer::clockText(int s) {
+    return std::to_string(s / 60) + ": " + std::to_string(s % 60);
+}
+
 void Timer::timeCountDown() {
     timeCount -= 1;
     GameManager* gm = _gamemanager.get();
@@ -58,7 +62,7 @@ void Timer::timeCountDown() {
     }
     minute = timeCount / 60;
     seconds = timeCount % 60;
-    if (auto* t = txtTime.get()) t->setText(std::to_string(minute) + ": " + std::to_string(seconds));
+    if (auto* t = txtTime.get()) t->setText(clockText(timeCount));
     if (gm && !gm->tutorialDone) {
         if (timeCount > 15) return;
         // The first-play wave always ends: whatever is left falls.

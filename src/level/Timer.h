@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"
@@ -34,6 +36,8 @@ public:
     void endTimeCountDown();
     int getTimeRemaining() const { return timeCount; }
     void timeCountDown();
+    // "2: 5": minutes and seconds with no leading zeros, as every fight clock reads.
+    static std::string clockText(int seconds);
     bool running() const { return running_; }
 
     void awake() override;

@@ -75,7 +75,7 @@ zb::Ref<zb::GameObject> icon(zb::GameObject& row, const char* name, int index) {
 }  // namespace
 
 void addHud(zb::Canvas& canvas) {
-    auto& panel = UiBuilder::node(canvas, "HeroInfo", UiPlace::at(20, 16, 420, 110));
+    auto& panel = UiBuilder::node(canvas, "HeroInfo", UiPlace::at(20, 16, 400, 110));
     auto& info = panel.gameObject().addComponent<UIHeroInfo>();
     UiBuilder::image(panel, "Avatar", UiPlace::at(0, 0, 90, 90), "avatar/hero");
     auto& hpBack = UiBuilder::image(panel, "HpBack", UiPlace::at(100, 10, 300, 24), "", Color::rgba(0, 0, 0, 0.6f));
@@ -91,14 +91,14 @@ void addHud(zb::Canvas& canvas) {
     info.txtHP = UiBuilder::text(hpBack, "HpText", UiPlace::fill(), "100%", 18).ref<zb::Text>();
     info.txtEXP = UiBuilder::text(expBack, "ExpText", UiPlace::fill(), "0%", 12).ref<zb::Text>();
     info.txtLevel = UiBuilder::text(panel, "Level", UiPlace::at(0, 70, 90, 30), "1", 22).ref<zb::Text>();
-    auto& combo = UiBuilder::text(canvas, "Combo", UiPlace::corner({1, 0}, 260, 60, -40, 150), "", 40,
+    auto& combo = UiBuilder::text(canvas, "Combo", UiPlace::corner({1, 0}, 260, 60, -16, 140), "", 40,
                                   Color::rgba(1, 0.85f, 0.2f, 1));
     auto& comboAnim = combo.gameObject().addComponent<zb::StateAnimator>();
     comboAnim.addClip({"count", 0.3f, false, {}});
     info.txtCombo = combo.ref<zb::Text>();
     info._comboCount = comboAnim.ref<zb::StateAnimator>();
 
-    auto& row = UiBuilder::node(canvas, "BonusIcons", UiPlace::at(120, 80, 400, 36));
+    auto& row = UiBuilder::node(canvas, "BonusIcons", UiPlace::at(20, 130, 400, 36));
     auto& icons = row.gameObject().addComponent<BonusIconControl>();
     int i = 0;
     icons.exp = icon(row.gameObject(), "exp", i++);
@@ -112,7 +112,7 @@ void addHud(zb::Canvas& canvas) {
     icons.toxic = icon(row.gameObject(), "toxic", i++);
     icons.mar = icon(row.gameObject(), "mar", i++);
 
-    auto& bosses = UiBuilder::node(canvas, "BossInfo", UiPlace::corner({0.5f, 0}, 600, 120, 0, 16));
+    auto& bosses = UiBuilder::node(canvas, "BossInfo", UiPlace::corner({0.5f, 0}, 420, 116, 0, 76));
     auto& bossInfo = bosses.gameObject().addComponent<BossInfo>();
     const auto slot = [&](const char* name, float y, float w, zb::Ref<zb::Text>& txt, zb::Ref<zb::Image>& fill,
                           zb::Ref<zb::Image>& portrait, zb::Ref<zb::GameObject>& obj) {
@@ -129,9 +129,9 @@ void addHud(zb::Canvas& canvas) {
         obj = s.gameObject().ref();
         s.gameObject().setActive(false);
     };
-    slot("Boss", 0, 600, bossInfo.txtName, bossInfo.HP_fill, bossInfo.avatar, bossInfo.boss);
-    slot("Boss1", 0, 290, bossInfo.txtNameBoss1, bossInfo.HP_fillBoss1, bossInfo.avatarBoss1, bossInfo.boss1);
-    slot("Boss2", 60, 290, bossInfo.txtNameBoss2, bossInfo.HP_fillBoss2, bossInfo.avatarBoss2, bossInfo.boss2);
+    slot("Boss", 0, 420, bossInfo.txtName, bossInfo.HP_fill, bossInfo.avatar, bossInfo.boss);
+    slot("Boss1", 0, 420, bossInfo.txtNameBoss1, bossInfo.HP_fillBoss1, bossInfo.avatarBoss1, bossInfo.boss1);
+    slot("Boss2", 60, 420, bossInfo.txtNameBoss2, bossInfo.HP_fillBoss2, bossInfo.avatarBoss2, bossInfo.boss2);
 }
 
 namespace {

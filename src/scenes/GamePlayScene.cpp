@@ -21,6 +21,9 @@
 #include "level/LevelUpPopup.h"
 #include "level/MoveController.h"
 #include "level/Timer.h"
+#include "level/FightClock.h"
+#include "level/TouchControls.h"
+#include "level/WalkCue.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
@@ -93,6 +96,13 @@ void addStartBox(GameManager& gm) {
     gm.hand = prop("Hand", "hint/hand", {kStartBoxX - 1.5f, 2.2f, 0.0f}, 20, false);
 }
 
+// The touch controls fade out with the "Hide" look when they rest.
+void fades(GameObject& obj) {
+    auto& a = obj.addComponent<StateAnimator>();
+    a.addClip({"Hide", TouchControls::kFadeSeconds, false, {}});
+    a.addClip({"idle", 0.0f, false, {}});
+}
+
 void addControls(Canvas& canvas, GameManager& gm) {
     const auto ref = gm.ref<GameManager>();
     // The movement pad, bottom left: its frame and two halves with the knob.
@@ -113,6 +123,12 @@ void addControls(Canvas& canvas, GameManager& gm) {
         c.isButtonLeft = i == 0;
         c.circleSprite = knob.ref<RectTransform>();
     }
+    // The touch surface: clear, under every other widget of the HUD.
+    auto& area = UiBuilder::image(canvas, "PlayArea", UiPlace::fill(), "", Color::rgba(0, 0, 0, 0));
+    area.gameObject().transform().setAsFirstSibling();
+    auto& touch = area.gameObject().addComponent<TouchControls>();
+    fades(pad.gameObject());
+    touch.touchOnly.push_back(pad.gameObject().ref());
     const auto hold = [&](const char* name, const UiPlace& place, const char* label, auto down, auto up) {
         auto& b = UiBuilder::image(canvas, name, place, std::string("button/") + label);
         UiBuilder::text(b, "Text", UiPlace::fill(), label, 26);
@@ -123,10 +139,19 @@ void addControls(Canvas& canvas, GameManager& gm) {
         h.onRelease.subscribe([ref, up] {
             if (GameManager* m = ref.get()) (m->*up)();
         });
+        fades(b.gameObject());
+        touch.touchOnly.push_back(b.gameObject().ref());
     };
     hold("BtnAttack", UiPlace::corner({1, 1}, 130, 130, -40, -40), "ATTACK", &GameManager::attackDown,
          &GameManager::attackUp);
     hold("BtnJump", UiPlace::corner({1, 1}, 100, 100, -60, -190), "JUMP", &GameManager::jump, &GameManager::jumpUp);
+    // The compact row reads like the keyboard: dash, the four skills, then pet and transformation.
+    for (int i : {GameManager::kBtnDash, GameManager::kBtnSkill1, GameManager::kBtnSkill2, GameManager::kBtnSkill3,
+                  GameManager::kBtnSkill4, GameManager::kBtnPet, GameManager::kBtnAwk}) {
+        if (auto* cd = gm.btnTimeCountDowns[static_cast<std::size_t>(i)].get()) {
+            if (auto* rt = cd->gameObject().getComponent<RectTransform>()) touch.addSkill(*rt);
+        }
+    }
     UiBuilder::button(canvas, "BtnPause", UiPlace::corner({1, 0}, 64, 64, -16, 16), "II", [ref] {
         if (GameManager* m = ref.get()) m->openPopupGamePause();
     });
@@ -134,19 +159,33 @@ void addControls(Canvas& canvas, GameManager& gm) {
     auto& bot = gm.gameObject().addComponent<AutoPlayer>();
     bot.gm = ref;
     bot.setEnabled(false);
-    auto& autoButton = UiBuilder::button(canvas, "BtnAuto", UiPlace::corner({1, 0}, 110, 64, -96, 16), "AUTO");
+    auto& autoButton = UiBuilder::button(canvas, "BtnAuto", UiPlace::corner({1, 0}, 150, 64, -96, 16), "AUTO");
     const auto botRef = bot.ref<AutoPlayer>();
     const auto label = autoButton.gameObject().findChild("Text")->getComponent<Text>()->ref<Text>();
-    autoButton.onClick.subscribe([botRef, label] {
+    const auto setAuto = [botRef, label](bool on) {
         AutoPlayer* b = botRef.get();
         if (!b) return;
-        b->setEnabled(!b->enabled());
-        if (auto* t = label.get()) t->setText(b->enabled() ? "AUTO ON" : "AUTO");
+        b->setEnabled(on);
+        if (auto* t = label.get()) t->setText(on ? "AUTO ON" : "AUTO");
+    };
+    autoButton.onClick.subscribe([botRef, ref, setAuto] {
+        AutoPlayer* b = botRef.get();
+        if (!b) return;
+        setAuto(!b->enabled());
+        // The first-play fight hands its AUTO on to the real level that follows it.
+        if (GameManager* m = ref.get(); m && !m->tutorialDone) TutorialGamePlay::autoKept = b->enabled();
     });
+    if (gm.tutorialDone && TutorialGamePlay::autoKept) {
+        TutorialGamePlay::autoKept = false;
+        setAuto(true);
+    }
 }
 
 void addTimer(Canvas& canvas, GameManager& gm) {
-    auto& text = UiBuilder::text(canvas, "TxtTime", UiPlace::corner({0.5f, 0}, 200, 48, 0, 80), "3: 0", 34);
+    // A dark plate under big figures: the clock decides the stars and must read at a glance.
+    auto& plate = UiBuilder::image(canvas, "TimePlate", UiPlace::corner({0.5f, 0}, 180, 58, 0, 10), "",
+                                   Color::rgba(0.05f, 0.06f, 0.12f, 0.8f));
+    auto& text = UiBuilder::text(plate, "TxtTime", UiPlace::fill(), "3: 0", 44);
     auto& blink = text.gameObject().addComponent<StateAnimator>();
     blink.addClip({"blink", 0.5f, true, {}});
     blink.addClip({"idle", 0.0f, false, {}});
@@ -154,14 +193,37 @@ void addTimer(Canvas& canvas, GameManager& gm) {
     timer.txtTime = text.ref<Text>();
     timer.txtBlink = blink.ref<StateAnimator>();
     timer._gamemanager = gm.ref<GameManager>();
-    auto& warn = UiBuilder::image(canvas, "TimeOut", UiPlace::corner({0.5f, 0}, 64, 64, 130, 72), "icon/timeOut");
+    auto& warn = UiBuilder::image(canvas, "TimeOut", UiPlace::corner({0.5f, 0}, 48, 48, 124, 15), "icon/timeOut");
     warn.gameObject().setActive(false);
     timer.timeOut = warn.gameObject().ref();
+
+    auto& clock = text.gameObject().addComponent<FightClock>();
+    clock._gameManager = gm.ref<GameManager>();
+    clock.txtTime = text.ref<Text>();
+    auto& info = UiBuilder::image(canvas, "SurvivalInfo", UiPlace::corner({1, 0}, 300, 40, -16, 90), "",
+                                  Color::rgba(0.05f, 0.06f, 0.12f, 0.7f));
+    clock.txtRound = UiBuilder::text(info, "TxtRound", UiPlace::fill(), "ROUND 1", 22, SceneStyle::kGold).ref<Text>();
+    clock.survivalInfo = info.gameObject().ref();
+    info.gameObject().setActive(false);
+}
+
+// Under the top strip, clear of the touch controls: big, pulsing, with the key that does it.
+void addWalkCue(Canvas& canvas, GameManager& gm) {
+    auto& cue = UiBuilder::node(canvas, "WalkCue", UiPlace::corner({0.5f, 0}, 520, 110, 0, 200));
+    UiBuilder::text(cue, "TxtWalk", UiPlace::at(0, 0, 520, 64), "WALK RIGHT  ->", 52, SceneStyle::kGold);
+    auto& keys = UiBuilder::text(cue, "TxtKeys", UiPlace::at(0, 66, 520, 40), "", 28);
+    auto& pulse = cue.gameObject().addComponent<StateAnimator>();
+    pulse.addClip({"cuePulse", 0.8f, true, {}});
+    auto& walk = canvas.gameObject().addComponent<WalkCue>();
+    walk._gameManager = gm.ref<GameManager>();
+    walk.cue = cue.gameObject().ref();
+    walk.txtKeys = keys.ref<Text>();
+    cue.gameObject().setActive(false);
 }
 
 void addBanners(Canvas& canvas, GameManager& gm) {
     // The wave-progress panel with its marker.
-    auto& map = UiBuilder::image(canvas, "MapTurn", UiPlace::corner({0.5f, 0}, 420, 36, 0, 24), "mapTurn");
+    auto& map = UiBuilder::image(canvas, "MapTurn", UiPlace::corner({0.5f, 0}, 420, 36, 0, 80), "mapTurn");
     auto& marker = UiBuilder::image(map, "Point", UiPlace::at(0, 0, 36, 36), "mapTurn/point");
     auto& points = marker.gameObject().addComponent<StateAnimator>();
     for (const char* s : {"point1", "point2", "point3", "point4"}) points.addClip({s, 0.5f, false, {}});
@@ -176,7 +238,11 @@ void addBanners(Canvas& canvas, GameManager& gm) {
     warning.gameObject().setActive(false);
     gm.warningBoss = warning.gameObject().ref();
 
-    gm.roundAnim = RoundSurvival::build(canvas).gameObject().ref();
+    auto& round = RoundSurvival::build(canvas);
+    gm.roundAnim = round.gameObject().ref();
+    GameObject* plate = canvas.gameObject().findChild("TimePlate");
+    GameObject* time = plate ? plate->findChild("TxtTime") : nullptr;
+    if (auto* clock = time ? time->getComponent<FightClock>() : nullptr) clock->roundBanner = round.ref<RoundSurvival>();
 
     auto& next = UiBuilder::text(canvas, "TxtTimeSurvival", UiPlace::centered(900, 60, 0, -60), "", 36);
     auto& light = next.gameObject().addComponent<StateAnimator>();
@@ -295,7 +361,11 @@ void buildGamePlay(Scene& /*scene*/) {
     addControls(canvas, gm);
     addTimer(canvas, gm);
     addBanners(canvas, gm);
+    addWalkCue(canvas, gm);
     addTutorial(canvas, gm);
+    if (auto* area = canvas.gameObject().findChild("PlayArea")) {
+        area->getComponent<TouchControls>()->tutorialPanel = gm.tutorialGroup;
+    }
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
     GamePausePopup::build(popups, gm);
     buildSpecialGift(GameResult::build(popups, &gm));

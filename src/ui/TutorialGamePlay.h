@@ -17,6 +17,9 @@ class TutorialGamePlay : public zb::Component {
 public:
     static constexpr int kLastStep = 7;
     static constexpr int kRaised = 10;
+    // AUTO as the player left it in the first-play fight, for the real level that follows.
+    static inline bool autoKept = false;
+    static void restoreInitialValues() { autoKept = false; }
 
     zb::Ref<zb::Text> txtContent;
     zb::Ref<zb::StateAnimator> _animator;

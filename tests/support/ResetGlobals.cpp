@@ -20,6 +20,7 @@
 #include "level/MoveController.h"
 #include "level/PlayerCommands.h"
 #include "level/Timer.h"
+#include "ui/TutorialGamePlay.h"
 #include "enemies/ListCoins.h"
 #include "hero/UIHeroInfo.h"
 #include "economy/MissionData.h"
@@ -103,6 +104,7 @@ void resetGlobals() {
     LevelUpPopup::instance.reset();
     MenuKeys::restoreInitialValues();
     Timer::restoreInitialValues();
+    TutorialGamePlay::restoreInitialValues();
     MoveController::restoreInitialValues();
     PlayerCommands::restoreInitialValues();
     zb::Random::restorePresentation();

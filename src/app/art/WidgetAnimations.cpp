@@ -48,6 +48,12 @@ WidgetLook blink(double t, bool /*finished*/) {
     return {1.0f, 0.55f + 0.45f * static_cast<float>(std::cos(t * 2.0 * 3.14159265 / 0.5)), 0.0f, 0.0f, 0.0f};
 }
 
+// A slow swell and glow: a cue that asks to be acted on.
+WidgetLook pulse(double t, bool /*finished*/) {
+    const float k = 0.5f + 0.5f * static_cast<float>(std::sin(t * 2.0 * 3.14159265 / 0.8));
+    return {1.0f + 0.08f * k, 0.75f + 0.25f * k, 0.0f, 0.0f, 0.25f * k};
+}
+
 WidgetLook light(double t, bool finished) {
     const float k = progress(t, finished, 0.5);
     return {1.0f + 0.15f * (1.0f - k), 1.0f, 0.0f, 0.0f, 0.8f * (1.0f - k)};
@@ -64,6 +70,7 @@ void registerWidgetAnimations() {
     }
     CanvasRenderer::addWidgetAnimation("count", pop);
     CanvasRenderer::addWidgetAnimation("blink", blink);
+    CanvasRenderer::addWidgetAnimation("cuePulse", pulse);
     CanvasRenderer::addWidgetAnimation("txtSurvivalLight", light);
 }
 
