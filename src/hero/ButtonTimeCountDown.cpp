@@ -42,8 +42,10 @@ void ButtonTimeCountDown::update() {
     // A cooldown that lands exactly on its end would otherwise leave "0.0" on a ready button.
     if (ratio <= 0.0f) {
         ratio = 0.0f;
-        if (auto* t = txt.get(); t && !t->text().empty()) t->setText("");
-        labelShown_ = false;
+        if (labelShown_) {
+            if (auto* t = txt.get(); t && !t->text().empty()) t->setText("");
+            labelShown_ = false;
+        }
     }
     if (auto* i = img.get()) i->setFillAmount(ratio);
 }

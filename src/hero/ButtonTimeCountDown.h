@@ -23,8 +23,8 @@ public:
     void update() override;
 
 private:
-    // The tenths of a second on the label, signed, while it shows a number. The label is
-    // formatted again only when they change, not every frame.
+    // The tenths of a second on the label, signed, while it may show a number. The label is
+    // formatted again only when they change, and blanked once when the cooldown ends.
     double shownTenths_ = 0.0;
-    bool labelShown_ = false;
+    bool labelShown_ = true;
 };
