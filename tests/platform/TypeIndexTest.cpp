@@ -75,16 +75,28 @@ struct Churn : Component {
 
     GameObject* pick() {
         std::erase_if(made, [](const Ref<GameObject>& r) { return !r; });
-        return made.empty() ? nullptr : made[static_cast<std::size_t>(dice.rangeInt(0, static_cast<int>(made.size())))].get();
+        return made.empty()
+                   ? nullptr
+                   : made[static_cast<std::size_t>(dice.rangeInt(0, static_cast<int>(made.size())))].get();
     }
 
     void addSome(GameObject& o) {
         switch (dice.rangeInt(0, 5)) {
-            case 0: o.addComponent<Left>(); break;
-            case 1: o.addComponent<Right>(); break;
-            case 2: o.addComponent<Both>(); break;
-            case 3: o.addComponent<Apart>(); break;
-            default: o.addComponent<Base>(); break;
+            case 0:
+                o.addComponent<Left>();
+                break;
+            case 1:
+                o.addComponent<Right>();
+                break;
+            case 2:
+                o.addComponent<Both>();
+                break;
+            case 3:
+                o.addComponent<Apart>();
+                break;
+            default:
+                o.addComponent<Base>();
+                break;
         }
     }
 
@@ -113,7 +125,8 @@ struct Churn : Component {
                 break;
             default:
                 if (some) {
-                    if (auto& cs = some->components(); !cs.empty()) cs.back()->setEnabled(!cs.back()->enabled());
+                    if (auto& cs = some->components(); !cs.empty())
+                        cs.back()->setEnabled(!cs.back()->enabled());
                 }
                 break;
         }
