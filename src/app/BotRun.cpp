@@ -26,6 +26,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneLookup.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceClock.h"
@@ -208,7 +209,7 @@ public:
     }
 
 private:
-    GameManager* gameManager() { return engine_.scenes().findObjectOfType<GameManager>(); }
+    GameManager* gameManager() { return gameManager_.get(engine_.scenes()); }
 
     PrePlay& makePrePlay() {
         auto obj = zb::GameObject::create("BotPrePlay");
@@ -233,6 +234,7 @@ private:
     zb::Engine& engine_;
     const AppOptions& o_;
     const Drive& drive_;
+    zb::SceneLookup<GameManager> gameManager_;
     long long frames_ = 0;
     long long levelFrames_ = 0;
     double wallMs_ = 0.0;

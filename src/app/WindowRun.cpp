@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InputBindings.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneLookup.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/render/HouseAdOverlay.h"
 #include "platform/render/SdlAudioBackend.h"
@@ -102,7 +103,7 @@ public:
                 paid_ = true;
             }
         } else if (scene == "GamePlay") {
-            GameManager* gm = engine.scenes().findObjectOfType<GameManager>();
+            GameManager* gm = gameManager_.get(engine.scenes());
             if (gm && gm != attached_) {
                 // The first-play fight restarts as the real level: each level scene gets its player.
                 AutoPlayer* bot = gm->getComponent<AutoPlayer>();
@@ -134,6 +135,7 @@ private:
     bool chose_ = false;
     bool paid_ = false;
     GameManager* attached_ = nullptr;
+    zb::SceneLookup<GameManager> gameManager_;
 };
 
 }  // namespace

@@ -21,4 +21,10 @@ public:
 
     void start() override;
     void update() override;
+
+private:
+    // The tenths of a second on the label, signed, while it may show a number. The label is
+    // formatted again only when they change, and blanked once when the cooldown ends.
+    double shownTenths_ = 0.0;
+    bool labelShown_ = true;
 };

@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 class Collider2D;
 class SceneManager;
+class TypeIndex;
 
 // Behaviour attached to a scene object. The engine calls, in order: awake (when first active),
 // onEnable, start (before the first update), update and lateUpdate every frame while active and
@@ -55,11 +56,15 @@ public:
 private:
     friend class GameObject;
     friend class SceneManager;
+    friend class TypeIndex;
     static constexpr std::uint8_t kPassStart = 1, kPassUpdate = 2, kPassLateUpdate = 4;
     static constexpr std::uint8_t kPassAll = kPassStart | kPassUpdate | kPassLateUpdate;
 
     GameObject* owner_ = nullptr;
     SceneManager* listedBy_ = nullptr;  // the scene manager whose frame passes reach this component
+    TypeIndex* indexedIn_ = nullptr;    // the look-up by type that lists it, at its class and place there
+    std::uint32_t typeBucket_ = 0;
+    std::uint32_t typeSlot_ = 0;
     std::uint64_t bornInPass_ = 0;      // the frame pass running when it was added, which passes it by
     std::uint32_t index_ = 0;           // place among the owner's components
     std::uint8_t passes_ = kPassAll;    // the frame hooks the class overrides

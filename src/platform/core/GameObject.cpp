@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeIndex.h"
 
 namespace zb {
 
@@ -13,6 +14,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
 GameObject::~GameObject() {
     for (auto& c : components_) {
         if (c->listedBy_) c->listedBy_->unlist(*c);
+        if (c->indexedIn_) c->indexedIn_->remove(*c);
     }
     transform_.detach();
     for (auto* child : transform_.children_) child->parent_ = nullptr;
@@ -41,6 +43,7 @@ void GameObject::attach(std::shared_ptr<Component> c, std::uint8_t passes) {
     c->passes_ = passes;
     c->bornInPass_ = SceneManager::pass_;
     components_.push_back(c);
+    if (scene_ && scene_->manager_) scene_->manager_->types_.add(*c);
     if (activeInHierarchy()) {
         c->awoken_ = true;
         c->awake();
@@ -113,6 +116,7 @@ void GameObject::destroyRecursive() {
         if (c->awoken_) c->onDestroy();
         c->destroyed_ = true;
         if (c->listedBy_) c->listedBy_->unlist(*c);
+        if (c->indexedIn_) c->indexedIn_->remove(*c);
     }
     destroyed_ = true;
     if (scene_) scene_->markDirty();

@@ -77,6 +77,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     Scene* scene_ = nullptr;
     std::uint64_t passOrder_ = 0;  // where the frame passes reach this object, given by its scene
+    std::uint64_t joined_ = 0;     // its place among the loaded scenes' objects, given when it joins one
     // The frame pass in which activeInHierarchy last changed, and what it was before that pass began:
     // objects switched on during a pass wait for the next one.
     std::uint64_t activityPass_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeIndex.h"
 
 namespace zb {
 
@@ -19,7 +20,14 @@ GameObject* Scene::add(std::shared_ptr<GameObject> obj) {
     objects_.push_back(obj);
     // The manager's own scene runs before the loaded one.
     const std::uint64_t order = (runsFirst_ ? 0 : std::uint64_t{1} << 63) | ++g_joined;
+    obj->joined_ = order;
     if (manager_) {
+        // Components added before the object joined become known by type now.
+        if (!obj->destroyed_) {
+            for (auto& c : obj->components_) {
+                if (!c->isDestroyed()) manager_->types_.add(*c);
+            }
+        }
         manager_->reorder(obj, order);
     } else {
         obj->passOrder_ = order;

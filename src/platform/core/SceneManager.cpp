@@ -21,6 +21,7 @@ std::unique_ptr<Scene> SceneManager::makeScene(const std::string& name) {
 SceneManager::~SceneManager() { unloadAll(); }
 
 void SceneManager::unloadAll() {
+    generation_ = ++generations_;
     if (active_) active_->destroyAll();
     persistent_.destroyAll();
 }
@@ -36,6 +37,7 @@ void SceneManager::loadScene(const std::string& name) {
     if (!cursors_.empty()) {
         keptForPass_.insert(keptForPass_.end(), active_->objects().begin(), active_->objects().end());
     }
+    generation_ = ++generations_;
     active_->destroyAll();
     active_ = makeScene(name);
     Log::info("load scene " + name);
@@ -104,6 +106,18 @@ std::vector<std::shared_ptr<GameObject>> SceneManager::allObjects() const {
 GameObject* SceneManager::find(const std::string& name) const {
     if (auto* o = persistent_.find(name)) return o;
     return active_->find(name);
+}
+
+bool SceneManager::reachable(const Component& c, bool includeInactive) const {
+    if (c.isDestroyed()) return false;
+    const Scene* scene = c.owner_->scene_;
+    if (scene != &persistent_ && scene != active_.get()) return false;
+    return includeInactive || c.owner_->activeInHierarchy();
+}
+
+bool SceneManager::before(const Component* a, const Component* b) {
+    if (a->owner_ != b->owner_) return a->owner_->joined_ < b->owner_->joined_;
+    return a->index_ < b->index_;
 }
 
 std::size_t SceneManager::slotOf(std::uint64_t order, std::uint32_t index) const {

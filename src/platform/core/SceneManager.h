@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeIndex.h"
 
 namespace zb {
 
@@ -52,10 +54,21 @@ public:
     // Every live object of the loaded scenes, persistent ones first, in creation order.
     std::vector<std::shared_ptr<GameObject>> allObjects() const;
     GameObject* find(const std::string& name) const;
+    // The components of a type in the loaded scenes, in the order of allObjects (persistent ones
+    // first). For set-up and rare look-ups: a caller that needs one every frame keeps its Ref.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+
+    // Changes whenever a scene is loaded or unloaded, in any manager: what was looked up in the
+    // scenes before may be gone, and what was missing may have come.
+    std::uint64_t sceneGeneration() const { return generation_; }
+    // Grows whenever a component that is a T joins the scenes.
+    template <class T>
+    std::uint64_t additionsOf() const {
+        return types_.additionsOf<T>();
+    }
 
     // Raised after a scene was built (the store checkpoints here).
     Event<const std::string&> sceneLoaded;
@@ -87,11 +100,21 @@ private:
     void reorder(const std::shared_ptr<GameObject>& obj, std::uint64_t order);
     void relist(GameObject& obj, std::uint64_t order);
     void runPass(bool update);
+    bool reachable(const Component& c, bool includeInactive) const;
+    static bool before(const Component* a, const Component* b);
+    template <class T>
+    std::vector<Component*> ofType(bool includeInactive) const;
     void settle();
     std::unique_ptr<Scene> makeScene(const std::string& name);
 
     // Numbers the passes of every manager; components and activity changes are stamped with it.
     static inline std::uint64_t pass_ = 1;
+    static inline std::uint64_t generations_ = 0;
+
+    std::uint64_t generation_ = ++generations_;
+    // Every live component of the loaded scenes by class (mutable: look-ups learn which classes a
+    // queried type covers).
+    mutable TypeIndex types_;
 
     std::map<std::string, Builder> builders_;
     std::vector<Listed> listed_;
@@ -114,22 +137,31 @@ private:
 namespace zb {
 
 template <class T>
+std::vector<Component*> SceneManager::ofType(bool includeInactive) const {
+    std::vector<Component*> found;
+    types_.forEach<T>([&](Component& c) {
+        if (reachable(c, includeInactive)) found.push_back(&c);
+    });
+    return found;
+}
+
+template <class T>
 std::vector<T*> SceneManager::findObjectsOfType(bool includeInactive) const {
+    auto found = ofType<T>(includeInactive);
+    std::sort(found.begin(), found.end(), &SceneManager::before);
     std::vector<T*> out;
-    for (auto& o : allObjects()) {
-        if (!includeInactive && !o->activeInHierarchy()) continue;
-        for (auto& c : o->components()) {
-            if (c->isDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
-    }
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 
 template <class T>
 T* SceneManager::findObjectOfType(bool includeInactive) const {
-    auto all = findObjectsOfType<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    Component* first = nullptr;
+    types_.forEach<T>([&](Component& c) {
+        if ((!first || before(&c, first)) && reachable(c, includeInactive)) first = &c;
+    });
+    return first ? dynamic_cast<T*>(first) : nullptr;
 }
 
 }  // namespace zb

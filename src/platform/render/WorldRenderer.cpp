@@ -49,13 +49,16 @@ struct Item {
 std::vector<Item> collect() {
     std::vector<Item> out;
     if (!Engine::exists()) return out;
-    for (const auto& obj : Engine::current().scenes().allObjects()) {
-        if (!obj->activeInHierarchy()) continue;
-        auto* r = obj->getComponent<MeshRenderer>();
-        if (!r || !r->enabled() || r->art.empty()) continue;
-        out.push_back({obj.get(), r});
+    // The renderers of active objects in creation order; an object draws with its first one only.
+    GameObject* last = nullptr;
+    for (MeshRenderer* r : Engine::current().scenes().findObjectsOfType<MeshRenderer>()) {
+        GameObject* obj = &r->gameObject();
+        if (obj == last) continue;
+        last = obj;
+        if (!r->enabled() || r->art.empty()) continue;
+        out.push_back({obj, r});
     }
-    // allObjects is in creation order, so a stable sort keeps it on ties.
+    // Found in creation order, so a stable sort keeps it on ties.
     std::stable_sort(out.begin(), out.end(),
                      [](const Item& a, const Item& b) { return a.renderer->sortingOrder < b.renderer->sortingOrder; });
     return out;
