@@ -19,9 +19,10 @@
 
 namespace {
 
-// Starts the game's bot on `dir`, lets it play for `ms` wall milliseconds, kills it and returns
-// what it printed on standard output up to its death.
-std::string playAndKill(const std::filesystem::path& dir, int seed, int ms) {
+// Starts the game's bot on `dir`, lets it play for `ms` wall milliseconds (or, with `firstLine`, until
+// it has printed its first result, the moment a lost commit would show), kills it and returns what
+// it printed on standard output up to its death.
+std::string playAndKill(const std::filesystem::path& dir, int seed, int ms, bool firstLine = false) {
     int out[2];
     if (pipe(out) != 0) return {};
     const pid_t child = fork();
@@ -46,6 +47,7 @@ std::string playAndKill(const std::filesystem::path& dir, int seed, int ms) {
         const ssize_t n = read(out[0], buf, sizeof buf);
         if (n <= 0) break;  // it ended by itself
         printed.append(buf, static_cast<std::size_t>(n));
+        if (firstLine && printed.find('\n') != std::string::npos) break;
     }
     kill(child, SIGKILL);
     for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
@@ -67,8 +69,9 @@ std::vector<nlohmann::json> wholeLines(const std::string& printed) {
 
 }  // namespace
 
-// Each install is killed twice: once from a fresh start, once while playing on the save the first
-// death left. A fresh hero's bag fills after a few levels, so an install plays well under a second.
+// Each install is killed three times: twice at random moments (from a fresh start, then playing on
+// the save the first death left), then right after a result line. A fresh hero's bag fills after a
+// few levels, so an install plays about a second.
 TEST(BotKillTest, AKilledGameLosesNoPrintedResultAndLeavesEveryRecordWhole) {
     std::mt19937 moments(14);
     int allWins = 0;
@@ -76,10 +79,11 @@ TEST(BotKillTest, AKilledGameLosesNoPrintedResultAndLeavesEveryRecordWhole) {
         zbtest::TempDir dir;
         const auto file = dir.path() / "prefs.sqlite3";
         int wins = 0;
-        for (int start = 0; start < 2; ++start) {
+        for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(testing::Message() << "install " << install << ", start " << start);
-            const int ms = std::uniform_int_distribution<int>(30, 400)(moments);
-            for (const auto& line : wholeLines(playAndKill(dir.path(), install * 2 + start + 1, ms))) {
+            const int ms = start < 2 ? std::uniform_int_distribution<int>(30, 400)(moments) : 20000;
+            const int seed = install * 3 + start + 1;
+            for (const auto& line : wholeLines(playAndKill(dir.path(), seed, ms, start == 2))) {
                 if (line.value("win", false)) ++wins;
             }
             zb::PrefStore store(file);
@@ -102,5 +106,5 @@ TEST(BotKillTest, AKilledGameLosesNoPrintedResultAndLeavesEveryRecordWhole) {
         }
         allWins += wins;
     }
-    EXPECT_GT(allWins, 0) << "no start lasted long enough to finish a level";
+    EXPECT_GE(allWins, 4) << "each install's last start waits for a result";
 }
