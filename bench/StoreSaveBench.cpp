@@ -1,5 +1,6 @@
-// What one save of a player-sized record costs on the frame, against the usual desktop way of
-// keeping preferences (all keys in memory, the whole file rewritten and flushed on every save).
+// What one save of a player-sized record costs on the frame (the store holds it until the frame
+// ends), what the frame's end costs to commit it, against the usual desktop way of keeping
+// preferences (all keys in memory, the whole file rewritten and flushed on every save).
 // Both run on a temporary directory of the real disk: on a RAM file system a flush costs nothing
 // and the comparison would mean nothing.
 #include <benchmark/benchmark.h>
@@ -136,6 +137,40 @@ void BM_StoreSave(benchmark::State& state) {
     report(state, p);
 }
 BENCHMARK(BM_StoreSave)->Iterations(kStoreSaves)->Unit(benchmark::kMicrosecond);
+
+// What the end of a frame costs when the frame saved: its saves (the argument: 1 for a kill, 8 records
+// for a level end) and the one commit that writes them.
+void BM_StoreFrameCommit(benchmark::State& state) {
+    ScratchDir dir("frame");
+    Percentiles p;
+    long long commits = 0;
+    {
+        zb::EngineOptions options;
+        options.seed = 0x5eed;
+        options.dataDir = dir.path;
+        zb::Engine engine(options);
+        std::vector<PlayerData> records = neighbourRecords();
+        records.resize(static_cast<std::size_t>(state.range(0)));
+        for (auto& r : records) r.save();
+        engine.checkpoint();
+
+        const long long before = engine.prefs().commits();
+        std::vector<double> samples;
+        samples.reserve(static_cast<std::size_t>(state.max_iterations));
+        for (auto _ : state) {
+            for (auto& r : records) r.gold += 1;
+            const auto t0 = std::chrono::steady_clock::now();
+            for (auto& r : records) r.save();
+            if (!engine.prefs().commit()) state.SkipWithError("a commit failed");
+            samples.push_back(microsSince(t0));
+        }
+        commits = engine.prefs().commits() - before;
+        p = percentiles(std::move(samples));
+    }
+    report(state, p);
+    state.counters["commits_per_frame"] = static_cast<double>(commits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StoreFrameCommit)->Arg(1)->Arg(8)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // Preferences the way desktop programs usually keep them: one JSON file, read whole at start,
 // rewritten whole on every save to a side file that is flushed and renamed over the old one.

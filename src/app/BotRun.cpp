@@ -30,6 +30,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceClock.h"
+#include "platform/store/PrefStore.h"
 #include "scenes/GameScenes.h"
 #include "ui/LoadingHelper.h"
 
@@ -177,8 +178,11 @@ public:
         return true;
     }
 
-    // The level's line, printed; returned for the record.
+    // The level's line, printed; returned for the record. Empty when the result could not be saved.
     std::string report(const Selection& s, bool timedOut) {
+        // A printed line tells that the save holds the result: the frame that saved it has normally
+        // committed already, and a commit that failed there gets one more try before anything is said.
+        if (!engine_.prefs().commit()) return "";
         GameManager* gm = gameManager();
         GameResult* result = GameResult::ins.get();
         const bool win = !timedOut && result && result->groupWin && result->groupWin->activeSelf();
@@ -277,7 +281,12 @@ int playRuns(const AppOptions& options, const Selection& selection, Drive& drive
             std::fputs("zorvik: the level did not load\n", stderr);
             return 1;
         }
-        drive.lines.push_back(bot.report(selection, timedOut));
+        std::string line = bot.report(selection, timedOut);
+        if (line.empty()) {
+            std::fputs("zorvik: the level's result could not be saved (see the log)\n", stderr);
+            return 1;
+        }
+        drive.lines.push_back(std::move(line));
         if (!bot.goHome(timedOut)) {
             std::fputs("zorvik: could not return to the main menu\n", stderr);
             return 1;

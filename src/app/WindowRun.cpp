@@ -252,6 +252,9 @@ bool WindowGame::frame(const std::function<void()>& beforePresent) {
     last_ = now;
     const int steps = fixedSteps_ ? *fixedSteps_ : loop_.advance(elapsed);
     for (int i = 0; i < steps; ++i) engine_->step();
+    // A screen faster than 60 Hz draws some frames with no step: what their events saved (a key
+    // binding, a volume) is written with the frame all the same.
+    if (steps == 0) engine_->prefs().commit();
     drawFrame();
     if (beforePresent) beforePresent();
     // Minimised, nobody sees the frames: draw a few a second only.

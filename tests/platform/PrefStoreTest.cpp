@@ -35,7 +35,48 @@ TEST(PrefStoreTest, TypedValuesAndMissingKeys) {
     EXPECT_FALSE(s.hasKey("i"));
 }
 
-TEST(PrefStoreTest, ACommittedSetSurvivesAKilledProcess) {
+// Until its frame ends a save is held; every read sees it as written, and one commit writes the
+// last value of each key.
+TEST(PrefStoreTest, HeldSavesReadAsWrittenAndOneCommitWritesTheLastValueOfEachKey) {
+    zbtest::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite3";
+    auto check = [](const PrefStore& s) {
+        EXPECT_EQ(s.getString("gold"), "2");
+        EXPECT_EQ(s.typeOf("typed"), PrefStore::Type::String);
+        EXPECT_EQ(s.getInt("typed"), 0);
+        EXPECT_EQ(s.getFloat("volume"), 0.1f);
+        EXPECT_FALSE(s.hasKey("deleted"));
+        EXPECT_FALSE(s.hasKey("gone"));
+        EXPECT_EQ(s.keys(), (std::vector<std::string>{"gold", "stays", "typed", "volume"}));
+    };
+    {
+        PrefStore s(file);
+        s.setInt("stays", 1);
+        s.setInt("deleted", 2);
+        ASSERT_TRUE(s.commit());
+        const long long before = s.commits();
+        s.setString("gold", "1");
+        s.setString("gold", "2");
+        s.setInt("typed", 3);
+        s.setString("typed", "text");
+        s.setFloat("volume", 0.1f);
+        s.deleteKey("deleted");
+        s.setInt("gone", 4);
+        s.deleteKey("gone");
+        check(s);
+        EXPECT_EQ(s.commits(), before);
+        EXPECT_TRUE(s.commit());
+        EXPECT_EQ(s.commits(), before + 1);
+        EXPECT_EQ(s.pendingCount(), 0u);
+        EXPECT_TRUE(s.commit());
+        EXPECT_EQ(s.commits(), before + 1) << "nothing held, nothing written";
+        check(s);
+    }
+    PrefStore again(file);
+    check(again);
+}
+
+TEST(PrefStoreTest, ACommittedFrameSurvivesAKilledProcessAndOnlyTheHeldSavesAreLost) {
     zbtest::TempDir dir;
     const auto file = dir.path() / "prefs.sqlite3";
     const pid_t child = fork();
@@ -43,6 +84,8 @@ TEST(PrefStoreTest, ACommittedSetSurvivesAKilledProcess) {
     if (child == 0) {
         PrefStore s(file);
         s.setString("PlayerDataBrakkon", "{\"gold\":5}");
+        s.commit();
+        s.setString("PlayerDataBrakkon", "{\"gold\":6}");
         std::_Exit(0);  // no destructor, no checkpoint: as if the game were killed
     }
     int status = 0;
@@ -91,7 +134,10 @@ TEST(PrefStoreTest, CheckpointEmptiesTheLogAndValuesSurviveReopen) {
     const auto file = dir.path() / "prefs.sqlite3";
     {
         PrefStore s(file);
-        for (int i = 0; i < 200; ++i) s.setInt("k" + std::to_string(i), i);
+        for (int i = 0; i < 200; ++i) {
+            s.setInt("k" + std::to_string(i), i);
+            s.commit();
+        }
         EXPECT_GT(std::filesystem::file_size(file.string() + "-wal"), 0u);  // no automatic checkpoint in play
         s.checkpoint();
         EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u);

@@ -84,6 +84,7 @@ TEST_F(UpgradeScreenTest, AnArmourUpgradeRaisesTheStoredStatsAndReportsToMission
     const MainItemInven& armor = equipped(MainItemType::ARMOR);
     const auto before = storedPlayer();
     const int rubyBefore = before["ruby"];
+    const long long commits = engine->prefs().commits();
 
     ASSERT_TRUE(press(part("Armor", "BtnRuby")));
     EXPECT_TRUE(shown(part("Armor", "SuccessEffect")));
@@ -103,6 +104,7 @@ TEST_F(UpgradeScreenTest, AnArmourUpgradeRaisesTheStoredStatsAndReportsToMission
     EXPECT_EQ(progress("UP-ARMOR"), std::make_pair(1, 1));
     EXPECT_EQ(progress("UP-SHOE"), std::make_pair(0, 0));
     engine->step();
+    EXPECT_EQ(engine->prefs().commits(), commits + 1) << "the purchase's saves are written together";
     EXPECT_EQ(textOf(root("hp")), std::to_string(after["hp"].get<int>()));  // the hero card follows
 
     waitSeconds(1.5f);

@@ -58,6 +58,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
                                                     : options_.dataDir / "prefs.sqlite3";
     prefs_ = std::make_unique<PrefStore>(prefsFile);
     http_ = std::make_unique<HttpClient>();
+    // A scene load is a pause in play: the right moment to empty the store's log (a checkpoint
+    // commits what is held first).
     scenes_.sceneLoaded.subscribe([this](const std::string&) { checkpoint(); });
 }
 
@@ -93,6 +95,8 @@ void Engine::step() {
     scenes_.lateUpdateAll();
     runPhase(FramePhase::LateUpdate);
     scenes_.endFrame();
+    // The frame's saves go to disk together; a failed write stays held and is tried again next frame.
+    prefs_->commit();
 }
 
 void Engine::runFrames(int frames) {

@@ -62,7 +62,7 @@ public:
     DeviceClock& clock() { return *clock_; }
     Content& content() { return *content_; }
 
-    // One fixed simulation step of 1/60 s.
+    // One fixed simulation step of 1/60 s; the saves made during it are committed at its end.
     void step();
     void runFrames(int frames);
     // Steps until the predicate holds or the frame budget is used; true when it held.
@@ -73,7 +73,7 @@ public:
     PhaseId addPhaseHook(FramePhase phase, std::function<void()> fn);
     void removePhaseHook(PhaseId id);
 
-    // Flushes the store's log into the database file (scene loads and exit).
+    // Commits the held saves and flushes the store's log into the database file (scene loads and exit).
     void checkpoint();
 
     // A per-engine system (animation, tweens, physics ...), made on first use; it may hook into the

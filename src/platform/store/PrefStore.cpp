@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -16,8 +17,6 @@ constexpr const char* kSchema =
     "key TEXT PRIMARY KEY, "
     "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
     "value NOT NULL) WITHOUT ROWID";
-enum Bind { kBindInt, kBindFloat, kBindText };
-
 struct StmtReset {
     sqlite3_stmt* s;
     ~StmtReset() {
@@ -52,8 +51,10 @@ PrefStore::PrefStore(const std::filesystem::path& file) : file_(file) {
 }
 
 PrefStore::~PrefStore() {
-    if (db_) {
-        checkpoint();
+    if (db_) checkpoint();
+    if (!pending_.empty()) {
+        Log::error("preference store " + file_.string() + ": " + std::to_string(pending_.size()) +
+                   " saves could not be written before closing");
     }
     close();
 }
@@ -114,28 +115,83 @@ sqlite3_stmt* PrefStore::prepare(const char* sql) {
     return s;
 }
 
-void PrefStore::upsert(const std::string& key, const char* type, int bindKind, long long i, double f,
-                       std::string_view s) {
-    StmtReset reset{upsert_};
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, type, -1, SQLITE_STATIC);
-    switch (bindKind) {
-        case kBindInt: sqlite3_bind_int64(upsert_, 3, i); break;
-        case kBindFloat: sqlite3_bind_double(upsert_, 3, f); break;
-        default: sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC); break;
-    }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        // A failed save must never pass for a stored one.
-        std::string msg = "preference store: cannot save " + key + ": " + sqlite3_errmsg(db_);
-        Log::error(msg);
-        throw std::runtime_error(msg);
-    }
+const PrefStore::Held* PrefStore::held(const std::string& key) const {
+    auto it = pending_.find(key);
+    return it == pending_.end() ? nullptr : &it->second;
 }
 
-void PrefStore::setInt(const std::string& key, int value) { upsert(key, "int", kBindInt, value, 0, {}); }
-void PrefStore::setFloat(const std::string& key, float value) { upsert(key, "float", kBindFloat, 0, value, {}); }
+void PrefStore::setInt(const std::string& key, int value) {
+    Held& h = pending_[key];
+    h.type = Type::Int;
+    h.i = value;
+    h.s.clear();
+}
+
+void PrefStore::setFloat(const std::string& key, float value) {
+    Held& h = pending_[key];
+    h.type = Type::Float;
+    h.f = value;
+    h.s.clear();
+}
+
 void PrefStore::setString(const std::string& key, std::string_view value) {
-    upsert(key, "string", kBindText, 0, 0, value);
+    Held& h = pending_[key];
+    h.type = Type::String;
+    h.s.assign(value);
+}
+
+void PrefStore::deleteKey(const std::string& key) {
+    Held& h = pending_[key];
+    h.type = Type::Missing;
+    h.s.clear();
+}
+
+bool PrefStore::write(const std::string& key, const Held& value) {
+    if (value.type == Type::Missing) {
+        StmtReset reset{delete_};
+        sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return sqlite3_step(delete_) == SQLITE_DONE;
+    }
+    StmtReset reset{upsert_};
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    switch (value.type) {
+        case Type::Int:
+            sqlite3_bind_text(upsert_, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(upsert_, 3, value.i);
+            break;
+        case Type::Float:
+            sqlite3_bind_text(upsert_, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(upsert_, 3, value.f);
+            break;
+        default:
+            sqlite3_bind_text(upsert_, 2, "string", -1, SQLITE_STATIC);
+            sqlite3_bind_text(upsert_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
+            break;
+    }
+    return sqlite3_step(upsert_) == SQLITE_DONE;
+}
+
+bool PrefStore::commit() {
+    if (pending_.empty()) return true;
+    bool ok = db_ && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = write(it->first, it->second);
+    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        const std::string why = db_ ? sqlite3_errmsg(db_) : "the store is closed";
+        if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Every frame retries; one line says it is failing, not one a frame.
+        if (!failing_) {
+            Log::error("preference store: cannot save " + std::to_string(pending_.size()) + " keys to " +
+                       file_.string() + " (" + why + "); they are kept and tried again at the next frame");
+        }
+        failing_ = true;
+        return false;
+    }
+    pending_.clear();
+    ++commits_;
+    if (failing_) Log::info("preference store: saving to " + file_.string() + " works again");
+    failing_ = false;
+    return true;
 }
 
 sqlite3_stmt* PrefStore::find(const std::string& key) const {
@@ -145,6 +201,7 @@ sqlite3_stmt* PrefStore::find(const std::string& key) const {
 }
 
 PrefStore::Type PrefStore::typeOf(const std::string& key) const {
+    if (const Held* h = held(key)) return h->type;
     StmtReset reset{select_};
     sqlite3_stmt* row = find(key);
     if (!row) return Type::Missing;
@@ -155,6 +212,7 @@ PrefStore::Type PrefStore::typeOf(const std::string& key) const {
 }
 
 int PrefStore::getInt(const std::string& key) const {
+    if (const Held* h = held(key)) return h->type == Type::Int ? static_cast<int>(h->i) : 0;
     StmtReset reset{select_};
     sqlite3_stmt* row = find(key);
     if (!row || std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) != "int") return 0;
@@ -162,6 +220,7 @@ int PrefStore::getInt(const std::string& key) const {
 }
 
 float PrefStore::getFloat(const std::string& key) const {
+    if (const Held* h = held(key)) return h->type == Type::Float ? static_cast<float>(h->f) : 0.0f;
     StmtReset reset{select_};
     sqlite3_stmt* row = find(key);
     if (!row || std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) != "float") {
@@ -171,6 +230,7 @@ float PrefStore::getFloat(const std::string& key) const {
 }
 
 std::string PrefStore::getString(const std::string& key) const {
+    if (const Held* h = held(key)) return h->type == Type::String ? h->s : std::string();
     StmtReset reset{select_};
     sqlite3_stmt* row = find(key);
     if (!row || std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) != "string") {
@@ -182,22 +242,31 @@ std::string PrefStore::getString(const std::string& key) const {
 
 bool PrefStore::hasKey(const std::string& key) const { return typeOf(key) != Type::Missing; }
 
-void PrefStore::deleteKey(const std::string& key) {
-    StmtReset reset{delete_};
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_step(delete_);
-}
 
 std::vector<std::string> PrefStore::keys() const {
     std::vector<std::string> out;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key FROM prefs ORDER BY key", -1, &s, nullptr) != SQLITE_OK) return out;
-    while (sqlite3_step(s) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    if (sqlite3_prepare_v2(db_, "SELECT key FROM prefs ORDER BY key", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        }
+    }
     sqlite3_finalize(s);
+    if (pending_.empty()) return out;
+    for (const auto& [key, h] : pending_) {
+        if (h.type != Type::Missing) out.push_back(key);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    std::erase_if(out, [this](const std::string& k) {
+        const Held* h = held(k);
+        return h && h->type == Type::Missing;
+    });
     return out;
 }
 
 void PrefStore::checkpoint() {
+    commit();
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
         Log::error(std::string("preference store checkpoint: ") + sqlite3_errmsg(db_));
     }

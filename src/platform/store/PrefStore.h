@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -11,9 +12,12 @@ struct sqlite3_stmt;
 namespace zb {
 
 // The key-value preference store: int, float and string values in an SQLite database
-// prefs(key, type, value). Every set is its own committed transaction in WAL mode, so a crash never
-// loses or tears a committed save. Automatic checkpoints are off during play (they stall a write);
-// the engine checkpoints at scene loads and at exit.
+// prefs(key, type, value), in WAL mode. Sets and deletes are held in memory until `commit`, which
+// the engine calls at the end of every frame: a frame's saves go to disk as one transaction (the
+// last value of a key wins), so a level end writes one small commit instead of a burst, and a crash
+// never loses or tears a committed frame. Reads see the held values first, so nobody in the game can
+// tell a held save from a written one. Automatic checkpoints are off during play (they stall a
+// write); the engine checkpoints at scene loads and at exit, and a checkpoint commits first.
 class PrefStore {
 public:
     enum class Type { Missing, Int, Float, String };
@@ -41,7 +45,14 @@ public:
     void deleteKey(const std::string& key);
     std::vector<std::string> keys() const;
 
-    // Writes the log into the database file and truncates it.
+    // Writes the held saves in one transaction. A failed write (disk full, a read-only or locked file)
+    // keeps every held save for the next try and logs once until a commit succeeds again; false then.
+    bool commit();
+    // Saves held for the next commit, and transactions written since the store opened.
+    std::size_t pendingCount() const { return pending_.size(); }
+    long long commits() const { return commits_; }
+
+    // Commits what is held, then writes the log into the database file and truncates it.
     void checkpoint();
     void setAutoCheckpoint(bool on);
 
@@ -54,11 +65,18 @@ public:
 
 private:
     enum class Opened { Ok, Damaged, Failed };
+    // A held set (Int, Float or String) or delete (Missing).
+    struct Held {
+        Type type = Type::Missing;
+        long long i = 0;
+        double f = 0;
+        std::string s;
+    };
+    const Held* held(const std::string& key) const;
+    bool write(const std::string& key, const Held& value);
     Opened open(std::string& why);
     void close();
     sqlite3_stmt* prepare(const char* sql);
-    void upsert(const std::string& key, const char* type, int bindKind, long long i, double f,
-                std::string_view s);
     sqlite3_stmt* find(const std::string& key) const;
 
     std::filesystem::path file_;
@@ -67,6 +85,9 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    std::unordered_map<std::string, Held> pending_;
+    long long commits_ = 0;
+    bool failing_ = false;  // the last commit failed and was logged
 };
 
 }  // namespace zb
