@@ -72,6 +72,9 @@ private:
     };
     CachedText* cachedText(const std::string& utf8, int size);
     void fan(float cx, float cy, const std::vector<PointF>& rim, Color c);
+    // One pixel row of a shape from left to right, rounded to whole pixels, for fillRows.
+    void addRow(int row, float left, float right);
+    void fillRows(Color c);
 
     SDL_Renderer* r_;
     std::map<int, TTF_Font*> fonts_;
@@ -80,6 +83,7 @@ private:
     float textScale_ = 1.0f;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> indices_;
+    std::vector<SDL_FRect> rows_;
 };
 
 // The game's font file (DejaVu), or nullptr when it is not installed.
