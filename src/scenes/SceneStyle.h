@@ -18,4 +18,6 @@ inline constexpr zb::Color kHint = zb::Color::rgba(0.72f, 0.74f, 0.85f);
 inline constexpr zb::Color kInk = zb::Color::black();
 // A figure in energy on a gold button: the energy blue, darkened until it reads there.
 inline constexpr zb::Color kEnergyInk = zb::Color::rgba(0.05f, 0.22f, 0.45f);
+// A ruby price on a gold button, likewise.
+inline constexpr zb::Color kRubyInk = zb::Color::rgba(0.55f, 0.0f, 0.15f);
 }  // namespace SceneStyle
