@@ -26,18 +26,28 @@ std::string pathOf(const GameObject& o) {
     return path;
 }
 
-class LabelContrastTest : public upgtest::MenuTest {};
+class LabelContrastTest : public upgtest::MenuTest {
+protected:
+    void checkLoadedScenes();
+    int checked = 0;
+    std::vector<std::string> unreadable;
+};
 
-// Every label on a button of the built menus, in every colour it is drawn in, against the face its
-// button shows at rest.
+// Every label on a button of the hero choice and the built menus, in every colour it is drawn in,
+// against the face its button shows at rest.
 TEST_F(LabelContrastTest, EveryButtonLabelOfTheMenusReadsOnItsFace) {
+    checkLoadedScenes();
     enterMenu();
+    checkLoadedScenes();
+    EXPECT_GT(checked, 100) << "the menus' buttons were found";
+    EXPECT_TRUE(unreadable.empty()) << testing::PrintToString(unreadable);
+}
+
+void LabelContrastTest::checkLoadedScenes() {
     // Faces of the map's own buttons as the frame painter draws them: the chosen difficulty and an
     // open level stone are gold like a plain button.
     const std::map<std::string, Color> faces = {{"map/difficulty-on", Color::rgba(1.0f, 0.75f, 0.25f)},
                                                 {"map/level", Color::rgba(0.95f, 0.7f, 0.25f)}};
-    int checked = 0;
-    std::vector<std::string> unreadable;
     for (const auto& obj : engine->scenes().allObjects()) {
         const auto* text = obj->getComponent<Text>();
         const Transform* parent = obj->transform().parent();
@@ -64,8 +74,6 @@ TEST_F(LabelContrastTest, EveryButtonLabelOfTheMenusReadsOnItsFace) {
             }
         }
     }
-    EXPECT_GT(checked, 100) << "the menus' buttons were found";
-    EXPECT_TRUE(unreadable.empty()) << testing::PrintToString(unreadable);
 }
 
 // Coloured words on the dark panels: the rarity names of the item screens and the loading tips.
