@@ -17,8 +17,8 @@ struct PointF {
 };
 
 // Drawing primitives over an SDL renderer, in pixels (origin top-left, y down), for the procedural
-// art and the widgets: filled and outlined shapes with antialiasing-free edges, polygons drawn as
-// triangle fans, and text through SDL_ttf with its textures cached (rendering text every frame costs
+// art and the widgets: filled and outlined shapes with antialiasing-free edges (round rectangles and
+// smooth circles filled row by row, each pixel once), polygons drawn as triangle fans, and text through SDL_ttf with its textures cached (rendering text every frame costs
 // more than every shape on screen).
 class Painter {
 public:
