@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/BotRun.h"
+#include "app/DesktopLinks.h"
 #include "app/art/SpriteArt.h"
 #include "app/art/WorldArt.h"
 #include "app/WindowRun.h"
@@ -27,6 +28,8 @@ int runGame(const AppOptions& options) {
     zb::Log::info("start: data in " + options.dataDir.string() +
                   (options.serverUrl.empty() ? ", offline" : ", server " + options.serverUrl));
     DataHolder::devKeys = options.dev;
+    // Headless, no link leaves the game; the player is still told what a store link would do.
+    DesktopLinks::install(nullptr);
 
     registerGameScenes(engine.scenes());
     registerSpriteArt();

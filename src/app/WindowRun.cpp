@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/DesktopLinks.h"
 #include "app/art/SpriteArt.h"
 #include "app/art/WorldArt.h"
 #include "data/DataHolder.h"
@@ -192,6 +193,7 @@ std::unique_ptr<WindowGame> WindowGame::open(const AppOptions& options, std::str
         if (YFB* fb = YFB::ins.get()) fb->onHideUnity(shown);
     };
 
+    DesktopLinks::install(&DesktopLinks::openInBrowser);
     registerSpriteArt();
     registerWorldArt();
     registerGameScenes(engine.scenes());

@@ -55,6 +55,9 @@ void ResItemWrapper::redraw() {
     for (std::size_t i = shown; i < slots.size(); ++i) {
         if (auto* slot = slots[i].get()) slot->hide();
     }
+    for (const auto& note : emptyNotes) {
+        if (auto* n = note.get()) n->setActive(shown == 0);
+    }
     if (type != ItemType::SCROLL) return;
     if (auto* screen = crafItem.get()) {
         // With no scroll left the screen must let go of the one it showed: it has been used up.

@@ -21,6 +21,8 @@ public:
     // each new slot's button itself.
     std::vector<zb::Ref<CraftListSlot>> slots;
     std::function<CraftListSlot&(int index)> makeSlot;
+    // Shown while the list has nothing in it, so an empty list says where its entries come from.
+    std::vector<zb::Ref<zb::GameObject>> emptyNotes;
 
     void onEnable() override;
     void onDisable() override;

@@ -421,6 +421,11 @@ void GameManager::watchVideo() {
     const PlayerCommands::Note note("watchVideo");
     if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
     playAudioClick();
+    // With no video to play, say so instead of leaving the press unanswered.
+    if (!zb::AdService::current().hasRewardedVideo()) {
+        if (NotificationPopup* popup = NotificationPopup::instance.get()) popup->onShow(TextContent::videoNotReady);
+        return;
+    }
     const auto self = ref<GameManager>();
     requestRewardedVideo([self] {
         GameManager* gm = self.get();

@@ -585,7 +585,7 @@ GameResult& GameResult::build(zb::Canvas& canvas, GameManager* gameManager) {
     UiBuilder::image(video, "Icon", UiPlace::at(12, 12, 40, 40), "icon-video");
     auto& ruby = UiBuilder::button(lose, "BtnRuby", UiPlace::at(600, 250, 320, 64), "");
     UiBuilder::image(ruby, "Icon", UiPlace::at(12, 12, 40, 40), "icon-ruby", SceneStyle::kRuby);
-    auto& rubyPrice = UiBuilder::text(ruby, "TxtButtonRuby", UiPlace::at(60, 0, 250, 64), "", 28);
+    auto& rubyPrice = UiBuilder::text(ruby, "TxtButtonRuby", UiPlace::at(60, 0, 250, 64), "", 28, SceneStyle::kRubyInk);
     if (gameManager) {
         const auto gm = gameManager->ref<GameManager>();
         video.onClick.subscribe([gm] {

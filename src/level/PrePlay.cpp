@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AdsController.h"
+#include "ui/NotificationPopup.h"
 
 namespace {
 
@@ -91,13 +92,16 @@ void PrePlay::init() {
             return;
         }
         const auto record = HighScore::getInstance().getRecord(selectedCode(), DataHolder::difficult);
+        const bool canSkip = record && record->numStar >= 1;
         if (auto* b = skipButton.get()) {
-            b->interactable = record && record->numStar >= 1;
+            b->interactable = canSkip;
             b->gameObject().setActive(true);
         }
+        setShown(skipReason, !canSkip);
     } else {
         levelData = findLevel(hub->levelDatasBoss, "b" + selectedCode());
         if (auto* b = skipButton.get()) b->gameObject().setActive(false);
+        setShown(skipReason, false);
         if (!levelData) {
             zb::Log::error("no definition for level b" + selectedCode());
             return;
@@ -152,21 +156,27 @@ void PrePlay::init() {
 void PrePlay::getScoreData(const std::string& level_id) {
     for (const auto& t : nameHightScoreTxts) setText(t, kLoadingName);
     for (const auto& t : timeHightScoreTxts) setText(t, "");
+    setShown(offlineNote, false);
     // Only the last level asked for may fill the rows.
     stopRoutine(scoreRequest_);
+    // The rows keep saying they load; the note beside them says why nothing comes.
+    const auto failed = [self = ref<PrePlay>()] {
+        zb::Log::info("Fail");
+        if (PrePlay* p = self.get()) setShown(p->offlineNote, true);
+    };
     scoreRequest_ = startRoutine(callAPI(
         apiUrl(kTopPath), {{"level_id", level_id}},
-        [self = ref<PrePlay>()](const std::string& reply) {
+        [self = ref<PrePlay>(), failed](const std::string& reply) {
             PrePlay* p = self.get();
             if (!p) return;
             if (auto rows = readRows(reply)) {
                 p->showRows(*rows);
             } else {
                 // An answer that is no list of rows (a server error page) is a failure too.
-                zb::Log::info("Fail");
+                failed();
             }
         },
-        [](const std::string&) { zb::Log::info("Fail"); }));
+        [failed](const std::string&) { failed(); }));
 }
 
 std::optional<std::vector<PrePlay::HightScoreDataSave>> PrePlay::readRows(const std::string& reply) {
@@ -328,11 +338,19 @@ void PrePlay::payOutSkip() {
 
 // ---------------------------------------------------------------- video bonus
 
-void PrePlay::watchVideo() { AdsController::showRewardedVideo(*this); }
+void PrePlay::watchVideo() {
+    // Without a video to play the press would otherwise say nothing at all.
+    if (!zb::AdService::current().hasRewardedVideo()) {
+        show(vidNotReady);
+        return;
+    }
+    AdsController::showRewardedVideo(*this);
+}
 
 void PrePlay::CompleteMethod(bool completed, const std::string& advertiser) {
     AdsController::logRewardedClosed(completed, advertiser);
     if (!completed) return;
     DataHolder::watchedVideoAddStat = true;
     setShown(watchVideoBtn, false);
+    if (NotificationPopup* popup = NotificationPopup::instance.get()) popup->onShow(kStatBonusReady);
 }

@@ -25,6 +25,9 @@ public:
     static constexpr const char* kTopPath = "/zorvik-brawl2/getListTop.php";
     static constexpr const char* kLoadingName = "Loading ...";
     static constexpr const char* kNoRow = "--";
+    static constexpr const char* kSkipReason = "Skip: win this level first";
+    static constexpr const char* kOfflineNote = "Offline: scores show when online";
+    static constexpr const char* kStatBonusReady = "Stat bonus ready: +10% HP, attack and defence in your next level.";
     // Gold of one roster entry of a skipped level: a draw in [2, 25).
     static constexpr int kSkipGoldMin = 2;
     static constexpr int kSkipGoldMax = 25;
@@ -61,6 +64,10 @@ public:
     // The main menu's own result screen, shown by a skip.
     zb::Ref<GameResult> gameResult;
     zb::Ref<zb::Button> skipButton;
+    // Why the skip button cannot be pressed, shown while it cannot.
+    zb::Ref<zb::GameObject> skipReason;
+    // Beside the leaderboard rows when the web service did not answer with them.
+    zb::Ref<zb::GameObject> offlineNote;
     // "PLAY" or "SKIP": the action the bag warning interrupted.
     std::string checkSlotFrom;
     // One title per difficulty.

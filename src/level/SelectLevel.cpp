@@ -152,6 +152,15 @@ void SelectLevel::applyDifficulty(int d) {
             icon->sprite = static_cast<int>(i) == d ? difficultSprites[0] : difficultSprites[1];
         }
     }
+    for (std::size_t i = 0; i < difficultLabels.size(); ++i) {
+        auto* label = difficultLabels[i].get();
+        if (!label) continue;
+        if (static_cast<int>(i) == d) {
+            label->color = chosenLabelColor;
+        } else if (i < difficultColors.size()) {
+            label->color = difficultColors[i];
+        }
+    }
     if (auto* t = titleTxt.get(); t && static_cast<std::size_t>(d) < difficultColors.size()) {
         t->color = difficultColors[static_cast<std::size_t>(d)];
     }

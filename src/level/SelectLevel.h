@@ -86,6 +86,10 @@ public:
     // The picture of the chosen difficulty, then of the others.
     std::array<std::string, 2> difficultSprites;
     std::vector<zb::Ref<zb::Image>> difficultIcons;
+    // The difficulty buttons' labels: the chosen one is on a bright face and takes `chosenLabelColor`,
+    // the others keep their difficulty's colour on their dark faces.
+    std::vector<zb::Ref<zb::Text>> difficultLabels;
+    zb::Color chosenLabelColor = zb::Color::black();
 
     void onEnable() override;
 

@@ -117,8 +117,8 @@ SurvivalPopup& SurvivalPopup::build(zb::Canvas& canvas) {
         auto& buy = UiBuilder::button(cell, "BtnBuy", UiPlace::at(17, 180, 150, 60), "",
                                       [self, i] { self->buyPowerUpClick(i); });
         UiBuilder::image(buy, "Icon", UiPlace::at(12, 12, 36, 36), "ui/ruby", SceneStyle::kRuby);
-        UiBuilder::text(buy, "Price", UiPlace::at(52, 0, 90, 60), std::to_string(kPowerUpPrice), 26, SceneStyle::kRuby,
-                        TextAlign::MiddleLeft);
+        UiBuilder::text(buy, "Price", UiPlace::at(52, 0, 90, 60), std::to_string(kPowerUpPrice), 26,
+                        SceneStyle::kRubyInk, TextAlign::MiddleLeft);
         popup.btnBuys[static_cast<std::size_t>(i)] = buy.ref<zb::Button>();
     }
     popup.txtDescription = UiBuilder::text(panel, "TxtDescription", UiPlace::at(60, 370, 800, 50),
@@ -127,10 +127,10 @@ SurvivalPopup& SurvivalPopup::build(zb::Canvas& canvas) {
 
     auto& start = UiBuilder::button(panel, "BtnPlay", UiPlace::corner({0.5f, 1.0f}, 260, 80, 0, -24), "",
                                     [self] { self->play(); });
-    UiBuilder::text(start, "Label", UiPlace::at(20, 0, 120, 80), "PLAY", 32, Color::white(), TextAlign::MiddleLeft);
+    UiBuilder::text(start, "Label", UiPlace::at(20, 0, 120, 80), "PLAY", 32, SceneStyle::kInk, TextAlign::MiddleLeft);
     UiBuilder::image(start, "Icon", UiPlace::at(150, 22, 36, 36), "ui/energy", SceneStyle::kEnergy);
-    UiBuilder::text(start, "Price", UiPlace::at(190, 0, 60, 80), std::to_string(kRunPrice), 28, SceneStyle::kEnergy,
-                    TextAlign::MiddleLeft);
+    UiBuilder::text(start, "Price", UiPlace::at(190, 0, 60, 80), std::to_string(kRunPrice), 28,
+                    SceneStyle::kEnergyInk, TextAlign::MiddleLeft);
 
     // Its own loading screen, over everything of the menu, for the level scene.
     LoadingScreen screen = buildLoadingScreen(canvas);

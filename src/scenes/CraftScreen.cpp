@@ -34,6 +34,16 @@ constexpr float kCrafterSize = 200.0f;
 
 const char* const kRarityNames[] = {"WHITE", "GREEN", "BLUE", "PINK", "YELLOW", "RED"};
 
+constexpr const char* kNoScrolls = "No scrolls yet.\nScrolls drop in story levels; each one crafts an item.";
+constexpr const char* kNoMaterials = "No materials yet.\nDefeat enemies in levels to collect them.";
+constexpr const char* kNoScrollChosen = "The materials a scroll needs are listed here.";
+
+Ref<GameObject> emptyNote(UiParent parent, const std::string& name, const UiPlace& place, const char* text) {
+    auto& note = UiBuilder::text(parent, name, place, text, 22, SceneStyle::kHint);
+    note.gameObject().setActive(false);
+    return note.gameObject().ref();
+}
+
 // A grid of item cells that scrolls down; the wrapper fills it with slots as entries come.
 ResItemWrapper& itemList(UiParent parent, const std::string& name, const UiPlace& place, ItemType type,
                          CrafItem& screen) {
@@ -179,13 +189,20 @@ void buildCraftScreen(Canvas& canvas, RectTransform& menuBar) {
 
     UiBuilder::text(panel.body, "ScrollsLabel", UiPlace::at(16, 10, 440, 36), "SCROLLS", 26, SceneStyle::kGold,
                     TextAlign::MiddleLeft);
-    itemList(panel.body, "ScrollList", UiPlace::at(16, 50, 440, 250), ItemType::SCROLL, screen);
+    ResItemWrapper& scrolls =
+        itemList(panel.body, "ScrollList", UiPlace::at(16, 50, 440, 250), ItemType::SCROLL, screen);
     UiBuilder::text(panel.body, "MaterialsLabel", UiPlace::at(16, 310, 440, 36), "MATERIALS", 26,
                     SceneStyle::kGold, TextAlign::MiddleLeft);
-    itemList(panel.body, "MaterialList", UiPlace::at(16, 350, 440, 260), ItemType::RES, screen);
+    ResItemWrapper& materials =
+        itemList(panel.body, "MaterialList", UiPlace::at(16, 350, 440, 260), ItemType::RES, screen);
 
     crafterPanel(panel.body, screen);
     requirementRows(panel.body, screen);
+    // Empty lists say where their entries come from instead of leaving a blank.
+    scrolls.emptyNotes = {emptyNote(panel.body, "EmptyScrolls", UiPlace::at(16, 50, 440, 250), kNoScrolls),
+                          emptyNote(*panel.body.gameObject().findChild("RequirePanel"), "EmptyRequire",
+                                    UiPlace::at(20, 60, 316, 200), kNoScrollChosen)};
+    materials.emptyNotes = {emptyNote(panel.body, "EmptyMaterials", UiPlace::at(16, 350, 440, 260), kNoMaterials)};
     priceGroup(panel.body, "GoldGroup", 370, "ui/gold", SceneStyle::kGold, screen, 0);
     priceGroup(panel.body, "RubyGroup", 490, "ui/ruby", SceneStyle::kRuby, screen, 1);
     lightningLayer(panel.body, screen);

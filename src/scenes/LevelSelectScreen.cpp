@@ -109,7 +109,8 @@ Chapter chapterPage(RectTransform& page, const std::string& prefix, const std::s
         auto& marker = UiBuilder::image(button, "Selected", UiPlace::fill(-8), "map/selected", SceneStyle::kGold);
         level.selected = marker.gameObject().ref();
         level.textLevel =
-            UiBuilder::text(button, "TextLevel", UiPlace::at(0, 8, kLevelSize, 64), std::to_string(n + 1), 40)
+            UiBuilder::text(button, "TextLevel", UiPlace::at(0, 8, kLevelSize, 64), std::to_string(n + 1), 40,
+                            SceneStyle::kInk)
                 .gameObject()
                 .ref();
         level.locked = UiBuilder::image(button, "Locked", UiPlace::centered(56, 56, 0, -8), "map/lock").gameObject().ref();
@@ -189,6 +190,7 @@ Maps storyMap(Canvas& canvas) {
     select.titleTxt = title.ref<Text>();
     select.difficultColors.assign(std::begin(kDifficultColors), std::end(kDifficultColors));
     select.difficultSprites = {"map/difficulty-on", "map/difficulty-off"};
+    select.chosenLabelColor = SceneStyle::kInk;
 
     SelectLevel* self = &select;
     const char* const buttonNames[] = {"BtnEasy", "BtnNormal", "BtnHard"};
@@ -196,7 +198,11 @@ Maps storyMap(Canvas& canvas) {
         auto& b = UiBuilder::button(body, buttonNames[d],
                                     UiPlace::at(830 + static_cast<float>(d) * 145, 6, 135, 48), kDifficultNames[d],
                                     [self, d] { self->setDifficul(d); }, d == 0 ? "map/difficulty-on" : "map/difficulty-off");
-        if (auto* label = b.gameObject().findChild("Text")) label->getComponent<Text>()->color = kDifficultColors[d];
+        if (auto* label = b.gameObject().findChild("Text")) {
+            Text* t = label->getComponent<Text>();
+            t->color = d == 0 ? SceneStyle::kInk : kDifficultColors[d];
+            select.difficultLabels.push_back(t->ref<Text>());
+        }
         select.difficultIcons.push_back(b.gameObject().getComponent<Image>()->ref<Image>());
         keys.bind(d == 0 ? Key::Num1 : d == 1 ? Key::Num2 : Key::Num3, {b.ref<Button>()});
     }
@@ -315,7 +321,7 @@ PrePlay& prePlayPanel(GameObject& root) {
     auto& top = UiBuilder::panel(box, "TopPlayers", UiPlace::at(720, 80, 360, 380), SceneStyle::kPanelLight);
     UiBuilder::text(top, "Title", UiPlace::at(0, 6, 360, 44), "TOP PLAYERS", 28, SceneStyle::kGold);
     for (int i = 0; i < kTopRows; ++i) {
-        const float y = 60.0f + static_cast<float>(i) * 62.0f;
+        const float y = 56.0f + static_cast<float>(i) * 58.0f;
         const std::string n = std::to_string(i + 1);
         UiBuilder::text(top, "Rank" + n, UiPlace::at(10, y, 40, 52), n + ".", 24, SceneStyle::kGold);
         pre.nameHightScoreTxts.push_back(UiBuilder::text(top, "TopName" + n, UiPlace::at(54, y, 190, 52),
@@ -326,6 +332,11 @@ PrePlay& prePlayPanel(GameObject& root) {
                                                          Color::white(), TextAlign::MiddleRight)
                                              .ref<Text>());
     }
+
+    auto& offline = UiBuilder::text(top, "OfflineNote", UiPlace::at(10, 346, 340, 28), PrePlay::kOfflineNote, 16,
+                                    SceneStyle::kHint);
+    offline.gameObject().setActive(false);
+    pre.offlineNote = offline.gameObject().ref();
 
     PrePlay* p = &pre;
     auto& video = UiBuilder::button(box, "BtnWatchVideoStat", UiPlace::at(720, 476, 360, 64), "VIDEO: STAT BONUS",
@@ -340,6 +351,11 @@ PrePlay& prePlayPanel(GameObject& root) {
     });
     UiBuilder::image(skip, "Icon", UiPlace::at(12, 12, 40, 40), "ui/skip");
     pre.skipButton = skip.ref<Button>();
+    // A greyed SKIP alone does not say what would make it work.
+    auto& reason = UiBuilder::text(box, "SkipReason", UiPlace::at(430, 640, 340, 20), PrePlay::kSkipReason, 16,
+                                   SceneStyle::kHint);
+    reason.gameObject().setActive(false);
+    pre.skipReason = reason.gameObject().ref();
     auto& playBtn = UiBuilder::button(box, "BtnPlayLevel", UiPlace::at(780, 576, 300, 64), "PLAY", [p] {
         click();
         p->play();
@@ -354,7 +370,7 @@ PrePlay& prePlayPanel(GameObject& root) {
     UiBuilder::text(box, "KeysHint", UiPlace::at(40, 578, 420, 60), "Enter: play   S: skip   V: video\nBackspace: close", 18,
                     SceneStyle::kHint, TextAlign::MiddleLeft);
     UiBuilder::text(playBtn, "Cost", UiPlace::at(200, 0, 90, 64), "-" + std::to_string(PrePlay::kEnergyCost), 24,
-                    SceneStyle::kEnergy);
+                    SceneStyle::kEnergyInk);
 
     pre.notEnoughtStamina = dialog(root, "NotEnoughtStamina", "NOT ENOUGH ENERGY",
                                    "You need " + std::to_string(PrePlay::kEnergyCost) + " energy to play this level.")

@@ -10,6 +10,10 @@ using namespace zb;
 
 LoadingScreen buildLoadingScreen(Canvas& canvas) {
     auto& loading = UiBuilder::panel(canvas, "Loading", UiPlace::fill(), SceneStyle::kBackdrop);
+    // The wait shows whose game this is: its name over a band, the way the hero choice opens.
+    UiBuilder::panel(loading, "TitleBand", UiPlace::at(0, 150, 1280, 170), SceneStyle::kPanel);
+    UiBuilder::text(loading, "Title", UiPlace::at(0, 168, 1280, 100), kGameTitle, 80, SceneStyle::kGold);
+    UiBuilder::text(loading, "Subtitle", UiPlace::at(0, 262, 1280, 40), "Get ready to brawl", 26, SceneStyle::kHint);
     UiBuilder::panel(loading, "BarBack", UiPlace::at(240, 600, 800, 28), SceneStyle::kBarBack);
     auto& bar = UiBuilder::image(loading, "LoadingBar", UiPlace::at(240, 600, 800, 28), "", SceneStyle::kExp);
     bar.type = ImageType::Filled;

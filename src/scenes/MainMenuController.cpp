@@ -36,6 +36,17 @@ namespace {
 
 constexpr Color kRed = Color::rgba(1.0f, 0.1f, 0.1f);
 constexpr Color kGrey = Color::rgba(0.6f, 0.6f, 0.65f);
+// The home screen: the hero's screens down the left, modes and rewards down the right, one large
+// PLAY under the hero and the profile, hero choice and settings in the bottom corner.
+constexpr float kHomeEntryWidth = 220.0f;
+constexpr float kHomeEntryHeight = 50.0f;
+constexpr float kHeadingHeight = 24.0f;
+constexpr float kGroupTop = 200.0f;
+constexpr float kRewardsTop = 346.0f;
+constexpr float kRightColumnX = 1280.0f - 16.0f - kHomeEntryWidth;
+constexpr float kPlayWidth = 300.0f;
+constexpr float kPlayHeight = 88.0f;
+
 // The starter pack shows every reward of the package side by side.
 constexpr float kRewardWidth = 150.0f;
 constexpr float kRewardGap = 16.0f;
@@ -170,19 +181,58 @@ bool underAny(GameObject& obj, const std::vector<Ref<GameObject>>& covers) {
 
 GameObject& homeEntry(RectTransform& column, const std::string& name, const std::string& label,
                       std::function<void()> onClick) {
-    return UiBuilder::button(column, name, UiPlace::sized(220, 50), label, std::move(onClick)).gameObject();
+    return UiBuilder::button(column, name, UiPlace::sized(kHomeEntryWidth, kHomeEntryHeight), label,
+                             std::move(onClick))
+        .gameObject();
+}
+
+// A group of the home screen: a quiet heading over a column (or row) of buttons.
+RectTransform& homeGroup(Canvas& canvas, const std::string& name, const char* heading, const UiPlace& place,
+                         LayoutGroup::Kind kind) {
+    if (heading) {
+        UiBuilder::text(canvas, name + "Heading", UiPlace::at(place.position.x, place.position.y - kHeadingHeight,
+                                                            kHomeEntryWidth, kHeadingHeight),
+                        heading, 18, SceneStyle::kHint, TextAlign::MiddleLeft);
+    }
+    auto& group = UiBuilder::node(canvas, name, place);
+    UiBuilder::layout(group, kind, kind == LayoutGroup::Kind::Row ? 10.0f : 6.0f);
+    return group;
+}
+
+// Moves a button built elsewhere into a home group, at the end, at the given size.
+void moveInto(GameObject& root, const std::string& name, RectTransform& group, const UiPlace& place) {
+    GameObject* button = findBelow(root, name);
+    if (!button) {
+        Log::error("main menu: no " + name + " for the home screen");
+        return;
+    }
+    button->transform().setParent(&group.transform());
+    if (auto* rt = button->getComponent<RectTransform>()) place.applyTo(*rt);
 }
 
 }  // namespace
 
 void buildMenuHome(Canvas& canvas) {
-    // Made before every screen, so the screens draw above the home screen's column.
-    auto& column = UiBuilder::node(canvas, "HomeColumn", UiPlace::corner({1, 0}, 220, 280, -16, 176));
-    UiBuilder::layout(column, LayoutGroup::Kind::Column, 6.0f);
-    homeEntry(column, "BtnAccessories", "ACCESSORIES", onController([](UIController& c) { c.openAccessories(); }));
-    homeEntry(column, "BtnSurvival", "SURVIVAL [S]", onController([](UIController& c) { c.openSurvival(); }));
-    // The missions screen is built after this column, so it draws above it: found when pressed.
+    // Made before every screen, so the screens draw above the home screen's groups; the buttons the
+    // screens bring are moved into them once every screen is built (arrangeHome).
+    homeGroup(canvas, "HomeModes", "MODES", UiPlace::at(kRightColumnX, kGroupTop, kHomeEntryWidth, 106),
+              LayoutGroup::Kind::Column);
+    UiBuilder::node(canvas, "HomePlay", UiPlace::at(490, 598, kPlayWidth, kPlayHeight));
+    // The menu bar, made before this, holds the hero's screens.
+    UiBuilder::text(canvas, "MenuBarHeading",
+                    UiPlace::at(16, kGroupTop - kHeadingHeight, kHomeEntryWidth, kHeadingHeight), "HERO", 18,
+                    SceneStyle::kHint, TextAlign::MiddleLeft);
+    homeGroup(canvas, "HomeMore", nullptr, UiPlace::corner({1, 1}, 3 * 140 + 2 * 10, 56, -16, -34),
+              LayoutGroup::Kind::Row);
+    auto& column = homeGroup(canvas, "HomeColumn", "REWARDS",
+                             UiPlace::at(kRightColumnX, kRewardsTop, kHomeEntryWidth, 162), LayoutGroup::Kind::Column);
     GameObject* canvasObj = &canvas.gameObject();
+    homeEntry(column, "BtnAccessories", "ACCESSORIES", onController([](UIController& c) { c.openAccessories(); }));
+    if (GameObject* modes = findBelow(*canvasObj, "HomeModes")) {
+        homeEntry(*modes->getComponent<RectTransform>(), "BtnSurvival", "SURVIVAL [S]",
+                  onController([](UIController& c) { c.openSurvival(); }));
+    }
+    // The missions screen is built after this column, so it draws above it: found when pressed.
     GameObject& mission = homeEntry(column, "BtnMission", "MISSIONS [M]", [canvasObj] {
         click();
         if (GameObject* screen = findBelow(*canvasObj, "Missions")) screen->setActive(true);
@@ -198,7 +248,7 @@ void buildMenuHome(Canvas& canvas) {
         homeEntry(column, "BtnStarterPack", "STARTER PACK", onController([](UIController& c) { c.showStarterPack(); }));
     // The longest label of the column: a size smaller keeps it inside its button.
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
-    UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(250, 686, 690, 28),
+    UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(16, 692, 790, 24),
                     "Enter: story  B: boss  S: survival  M G I H U L K C P A: screens  Esc: quit", 17,
                     SceneStyle::kHint, TextAlign::MiddleCenter);
     // Over the home screen's hint, so made after it.
@@ -226,6 +276,47 @@ void buildMenuHome(Canvas& canvas) {
                                     onController([open = tile.open](UIController& c) { (c.*open)(); }));
         UiBuilder::image(b, "Icon", UiPlace::centered(140, 140, 0, -40), tile.icon);
         UiBuilder::text(b, "Label", UiPlace::at(0, 230, 320, 60), tile.label, 34, Color::black());
+    }
+}
+
+void arrangeHome(Canvas& canvas) {
+    GameObject& root = canvas.gameObject();
+    auto* bar = findBelow(root, "MenuBar");
+    auto* play = findBelow(root, "HomePlay");
+    auto* modes = findBelow(root, "HomeModes");
+    auto* more = findBelow(root, "HomeMore");
+    if (!bar || !play || !modes || !more) {
+        Log::error("main menu: the home screen's groups are missing");
+        return;
+    }
+    RectTransform& heroGroup = *bar->getComponent<RectTransform>();
+    UiPlace::at(16, kGroupTop, kHomeEntryWidth, 392).applyTo(heroGroup);
+    const UiPlace entry = UiPlace::sized(kHomeEntryWidth, kHomeEntryHeight);
+    // Accessories opens the hero's craft, inventory and clothes pages: it belongs with them.
+    moveInto(root, "BtnAccessories", heroGroup, entry);
+
+    // The story is what most presses are for: one large button under the hero.
+    moveInto(root, "BtnStoryMap", *play->getComponent<RectTransform>(), UiPlace::fill());
+    if (GameObject* story = findBelow(*play, "BtnStoryMap")) {
+        if (GameObject* label = story->findChild("Text")) {
+            auto* text = label->getComponent<Text>();
+            text->setText("PLAY");
+            text->fontSize = 40;
+            UiPlace::at(0, 4, kPlayWidth, 58).applyTo(*label->getComponent<RectTransform>());
+        }
+        UiBuilder::text(*story, "Caption", UiPlace::at(0, 54, kPlayWidth, 26), "STORY  [Enter]", 18,
+                        SceneStyle::kInk);
+    }
+
+    // Boss battles beside survival, the other ways to fight; the boss button goes first.
+    RectTransform& modeGroup = *modes->getComponent<RectTransform>();
+    GameObject* survival = findBelow(*modes, "BtnSurvival");
+    moveInto(root, "BtnBossMap", modeGroup, entry);
+    if (survival) survival->transform().setParent(&modeGroup.transform());
+
+    RectTransform& moreGroup = *more->getComponent<RectTransform>();
+    for (const char* name : {"BtnProfile", "BtnHeroes", "BtnSetting"}) {
+        moveInto(root, name, moreGroup, UiPlace::sized(140, 56));
     }
 }
 
@@ -285,18 +376,25 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     }
     if (GameObject* column = child(&root, "HomeColumn")) {
         auto& homeKeys = column->addComponent<MenuKeys>();
-        homeKeys.bind(Key::S, {buttonBelow(*column, "BtnSurvival")});
-        homeKeys.bind(Key::A, {buttonBelow(*column, "BtnAccessories")});
-        homeKeys.bind(Key::G, {buttonBelow(*column, "BtnGifts")});
-        homeKeys.bind(Key::M, {buttonBelow(*column, "BtnMission")});
-        // The left column's screens, each on the first letter a player would try.
-        GameObject* bar = child(&root, "MenuBar");
+        // Looked up in the home screen's own groups: screens have buttons of their own names.
+        const auto home = [&root](const char* name) {
+            for (const char* group : {"MenuBar", "HomePlay", "HomeModes", "HomeColumn", "HomeMore"}) {
+                GameObject* g = findBelow(root, group);
+                if (Ref<Button> b = g ? buttonBelow(*g, name) : Ref<Button>(); b.get()) return b;
+            }
+            return Ref<Button>();
+        };
+        homeKeys.bind(Key::S, {home("BtnSurvival")});
+        homeKeys.bind(Key::A, {home("BtnAccessories")});
+        homeKeys.bind(Key::G, {home("BtnGifts")});
+        homeKeys.bind(Key::M, {home("BtnMission")});
+        // The screens, each on the first letter a player would try.
         const std::pair<Key, const char*> entries[] = {
             {Key::Enter, "BtnStoryMap"}, {Key::B, "BtnBossMap"},  {Key::I, "BtnInventory"},
             {Key::H, "BtnHero"},         {Key::U, "BtnUpgrade"},  {Key::L, "BtnLibrary"},
             {Key::K, "BtnSkills"},       {Key::C, "BtnCraft"},    {Key::P, "BtnProfile"}};
         for (const auto& [key, name] : entries) {
-            if (Ref<Button> b = bar ? buttonBelow(*bar, name) : Ref<Button>(); b.get()) homeKeys.bind(key, {b});
+            if (Ref<Button> b = home(name); b.get()) homeKeys.bind(key, {b});
         }
         homeKeys.covers = covers;
     }

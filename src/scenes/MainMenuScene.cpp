@@ -205,6 +205,7 @@ void buildMainMenu(Scene& /*scene*/) {
     buildCraftScreen(canvas, menuBar);
     buildLevelSelectScreens(canvas, menuBar);
     buildMissionScreen(canvas);
+    arrangeHome(canvas);
 
     GameObject& settings = settingsPanel(canvas);
     GameObject& loading = loadingScreen(canvas);

@@ -14,4 +14,10 @@ inline constexpr zb::Color kBarBack = zb::Color::rgba(0.05f, 0.05f, 0.08f);
 inline constexpr zb::Color kExp = zb::Color::rgba(0.45f, 0.95f, 0.35f);
 // The key hints at the foot of a screen: readable, but quieter than what they explain.
 inline constexpr zb::Color kHint = zb::Color::rgba(0.72f, 0.74f, 0.85f);
+// Text on the bright gold faces of buttons and level stones: light or saturated colours vanish there.
+inline constexpr zb::Color kInk = zb::Color::black();
+// A figure in energy on a gold button: the energy blue, darkened until it reads there.
+inline constexpr zb::Color kEnergyInk = zb::Color::rgba(0.05f, 0.22f, 0.45f);
+// A ruby price on a gold button, likewise.
+inline constexpr zb::Color kRubyInk = zb::Color::rgba(0.55f, 0.0f, 0.15f);
 }  // namespace SceneStyle

@@ -204,9 +204,11 @@ Text& priceButton(UiParent parent, const char* name, const UiPlace& place, const
                   SkillTreeManager& manager, int type, Ref<Button>& buttonRef) {
     SkillTreeManager* m = &manager;
     auto& b = UiBuilder::button(parent, name, place, "", [m, type] { m->callUpgardeSkill(type); });
-    UiBuilder::text(b, "Caption", UiPlace::at(0, 4, place.size.x, 30), "UPGRADE", 20);
+    UiBuilder::text(b, "Caption", UiPlace::at(0, 4, place.size.x, 30), "UPGRADE", 20, SceneStyle::kInk);
     UiBuilder::image(b, "Icon", UiPlace::at(20, 40, 40, 40), icon, color);
-    auto& price = UiBuilder::text(b, "Price", UiPlace::at(66, 36, place.size.x - 76, 48), "", 28, color,
+    // The price in its currency's colour would vanish on the gold face: ink, ruby prices a dark red.
+    const Color ink = color == SceneStyle::kRuby ? SceneStyle::kRubyInk : SceneStyle::kInk;
+    auto& price = UiBuilder::text(b, "Price", UiPlace::at(66, 36, place.size.x - 76, 48), "", 28, ink,
                                   TextAlign::MiddleLeft);
     buttonRef = b.ref<Button>();
     b.gameObject().setActive(false);

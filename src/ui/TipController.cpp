@@ -30,5 +30,15 @@ const std::array<std::string_view, 17> TipController::tips = {
 void TipController::start() {
     // A tip is for the eye only: the game's generator stays where the level left it.
     const int i = zb::Random::presentationRange(0, static_cast<int>(tips.size()));
-    if (auto* t = contentTxt.get()) t->setText("Tip: " + std::string(tips[static_cast<std::size_t>(i)]));
+    if (auto* t = contentTxt.get()) t->setText(shown(tips[static_cast<std::size_t>(i)]));
+}
+
+std::string TipController::shown(std::string_view tip) {
+    std::string out = "Tip: " + std::string(tip);
+    for (const auto& [name, readable] : kReadableColours) {
+        for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name, at + readable.size())) {
+            out.replace(at, name.size(), readable);
+        }
+    }
+    return out;
 }

@@ -447,6 +447,18 @@ TEST_F(LevelFlowTest, OnlyAVideoWatchedToItsEndContinuesAndOnlyOnce) {
     pastIntro();
     heroDiesAndTheResultOpens();
 
+    // No video to play: the press says so and grants nothing.
+    ads().fill = false;
+    gm->watchVideo();
+    EXPECT_FALSE(ads().screen().visible);
+    ASSERT_TRUE(notificationShown());
+    EXPECT_EQ(notificationText(), TextContent::videoNotReady);
+    engine->runFrames(60);
+    EXPECT_EQ(gm->countWatchVideo_playAgain, 0);
+    EXPECT_TRUE(resultShown());
+    pressOk();
+    ads().fill = true;
+
     // Closed before its end: nothing is granted and the defeat screen stays.
     gm->watchVideo();
     ASSERT_TRUE(ads().screen().visible);

@@ -16,6 +16,7 @@
 #include "level/LevelData.h"
 #include "level/LevelUpPopup.h"
 #include "level/PrePlay.h"
+#include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UpgradeMenuFixture.h"
 #include "support/LocalHttpServer.h"
@@ -151,6 +152,7 @@ TEST_F(PrePlayTest, LeaderboardShowsTheRowsItGotAndDashesForTheRest) {
     EXPECT_EQ(nameRow(1), "Loading ...");
     EXPECT_EQ(timeRow(1), "");
     ASSERT_TRUE(stepUntil([&] { return nameRow(1) != "Loading ..."; }));
+    EXPECT_FALSE(shown(under(panel(), "OfflineNote")));
     EXPECT_EQ(asked(), "1-2-0");
     EXPECT_EQ(nameRow(1), "Ann");
     EXPECT_EQ(timeRow(1), "2m5s");
@@ -181,6 +183,31 @@ TEST_F(PrePlayTest, AFailedLeaderboardKeepsLoading) {
             EXPECT_EQ(nameRow(i), "Loading ...");
             EXPECT_EQ(timeRow(i), "");
         }
+        // Beside the rows, a note says why nothing comes.
+        EXPECT_TRUE(shown(under(panel(), "OfflineNote")));
+        EXPECT_EQ(textOf(under(panel(), "OfflineNote")), PrePlay::kOfflineNote);
+        root("PrePlay")->setActive(false);
+    }
+}
+
+TEST_F(PrePlayTest, AGreyedSkipSaysItNeedsTheLevelWonFirst) {
+    struct Case {
+        const char* what;
+        int level;
+        int stars;  // -1: never played
+        bool canSkip;
+    };
+    for (const Case& c : {Case{"never played", 3, -1, false}, Case{"played without a star", 4, 0, false},
+                          Case{"won with a star", 5, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.stars >= 0) win("1-" + std::to_string(c.level), c.stars);
+        if (c.level > 1) win("1-" + std::to_string(c.level - 1), 3);
+        open(c.level);
+        zb::GameObject* skip = root("BtnSkipLevel");
+        ASSERT_TRUE(shown(skip));
+        EXPECT_EQ(skip->getComponent<zb::Button>()->interactable, c.canSkip);
+        EXPECT_EQ(shown(under(panel(), "SkipReason")), !c.canSkip);
+        EXPECT_EQ(textOf(under(panel(), "SkipReason")), PrePlay::kSkipReason);
         root("PrePlay")->setActive(false);
     }
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -280,4 +283,76 @@ TEST_F(CanvasRendererTest, NothingUnderAnOpaqueFullScreenFillIsPainted) {
     draw();
     EXPECT_EQ(painted, 2);
     EXPECT_NE(at(120, 120), kBlack) << "the dimmed picture shows through";
+}
+
+// A label too long for its button is drawn smaller, inside the button; one that fits keeps its size.
+// A wrapped text taller than its box shrinks until its lines fit.
+TEST_F(CanvasRendererTest, TextShrinksToFitItsButtonOrItsBox) {
+    UiBuilder::panel(*canvas, "Back", UiPlace::fill(), Color::rgba(0.5f, 0.5f, 0.5f));
+    UiBuilder::button(*canvas, "Narrow", UiPlace::at(100, 100, 160, 50), "SKILL LIBRARY", {}, "");
+    UiBuilder::button(*canvas, "Wide", UiPlace::at(100, 300, 600, 50), "SKILL LIBRARY", {}, "");
+    UiBuilder::text(*canvas, "Wrapped", UiPlace::at(800, 100, 200, 40), "one two three four five six seven", 24,
+                    Color::white(), TextAlign::UpperLeft);
+    draw();
+    const auto ink = [](Rgb c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+    const auto white = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    // The horizontal extent of the ink in a band of rows.
+    const auto inkSpan = [&](int x, int y, int w, int h) {
+        int lo = x + w, hi = x - 1;
+        for (int j = y; j < y + h; ++j) {
+            for (int i = x; i < x + w; ++i) {
+                if (ink(at(i, j))) {
+                    lo = std::min(lo, i);
+                    hi = std::max(hi, i);
+                }
+            }
+        }
+        return hi - lo + 1;
+    };
+    EXPECT_TRUE(any(100, 100, 160, 50, ink));
+    EXPECT_FALSE(any(40, 90, 60, 70, ink)) << "nothing runs off the left of the narrow button";
+    EXPECT_FALSE(any(260, 90, 60, 70, ink)) << "nor off its right";
+    const int narrow = inkSpan(100, 100, 160, 50);
+    const int wide = inkSpan(100, 300, 600, 50);
+    EXPECT_LE(narrow, 160 - 8);
+    EXPECT_GT(wide, painter->measure("SKILL LIBRARY", 26).x - 10.0f) << "a label that fits keeps its size";
+    EXPECT_LT(narrow, wide);
+
+    EXPECT_TRUE(any(800, 100, 200, 40, white));
+    EXPECT_FALSE(any(790, 141, 220, 60, white)) << "the wrapped text stays inside its box";
+}
+
+// Round shapes cover each pixel inside them exactly once: no hairline gap where a fan of triangles
+// closed or met a straight side, and no doubled blend along the joins of a translucent shape.
+TEST_F(CanvasRendererTest, CirclesAndRoundRectanglesFillWithoutSeams) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Color half = Color::rgba(1.0f, 0.0f, 0.0f, 0.5f);
+    struct Shape {
+        const char* what;
+        std::function<void()> paint;
+        std::function<bool(float, float)> inside;  // the pixel centre lies well inside
+    };
+    const Shape shapes[] = {
+        {"circle", [&] { painter->circle(200.5f, 200.5f, 60.0f, half); },
+         [](float x, float y) { return std::hypot(x - 200.5f, y - 200.5f) < 58.5f; }},
+        {"round rect", [&] { painter->roundRect(400.0f, 100.0f, 220.0f, 84.0f, 16.0f, half); },
+         [](float x, float y) {
+             const float cx = std::clamp(x, 416.0f, 604.0f), cy = std::clamp(y, 116.0f, 168.0f);
+             return x > 401.5f && x < 618.5f && y > 101.5f && y < 182.5f && std::hypot(x - cx, y - cy) < 14.5f;
+         }},
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.what);
+        s.paint();
+        SDL_RenderPresent(renderer);
+        std::set<Rgb> seen;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 700; ++x) {
+                if (s.inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) seen.insert(at(x, y));
+            }
+        }
+        ASSERT_EQ(seen.size(), 1u) << "every inner pixel blended once, none left out";
+        EXPECT_NEAR(seen.begin()->r, 128, 2);
+    }
 }

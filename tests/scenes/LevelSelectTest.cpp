@@ -8,9 +8,12 @@
 #include "level/HighScoreBoss.h"
 #include "level/LevelData.h"
 #include "level/Profile.h"
+#include "level/PrePlay.h"
 #include "level/SelectLevel.h"
+#include "platform/services/LocalAdService.h"
 #include "platform/ui/Image.h"
 #include "scenes/UpgradeMenuFixture.h"
+#include "ui/NotificationPopup.h"
 
 namespace {
 
@@ -206,9 +209,25 @@ TEST_F(LevelSelectTest, ALevelButtonOpensItsPrePlayAndTheVideoBonusLastsUntilThe
     ASSERT_TRUE(shown(root("PrePlay")));
     EXPECT_EQ(textOf(root("PrePlay")->findChild("Panel")->findChild("Name")), nameOf(hub().levelDatas, "1-2"));
 
+    // With no video to play the press says so at once and grants nothing.
+    auto& ads = dynamic_cast<zb::LocalAdService&>(zb::AdService::current());
+    ads.fill = false;
     ASSERT_TRUE(press(root("BtnWatchVideoStat")));
+    EXPECT_TRUE(shown(root("VidNotReady")));
+    EXPECT_EQ(textOf(under(root("VidNotReady"), "Content")), "Video not ready. Please wait!");
+    ASSERT_TRUE(press(root("BtnOkVidNotReady")));
+    engine->runFrames(30);
+    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+
+    ads.fill = true;
+    ASSERT_TRUE(press(root("BtnWatchVideoStat")));
+    EXPECT_FALSE(shown(root("VidNotReady")));
     ASSERT_TRUE(engine->runUntil([] { return DataHolder::watchedVideoAddStat; }, 60 * 10));
     EXPECT_FALSE(shown(root("BtnWatchVideoStat")));
+    // The player is told what the video earned.
+    ASSERT_TRUE(NotificationPopup::instance && NotificationPopup::instance->gameObject().activeInHierarchy());
+    EXPECT_EQ(NotificationPopup::instance->txtContent->text(), PrePlay::kStatBonusReady);
+    ASSERT_TRUE(NotificationPopup::instance->btnOk->click());
     ASSERT_TRUE(press(root("BtnClosePrePlay")));
     EXPECT_TRUE(DataHolder::watchedVideoAddStat);
     openStory();

@@ -49,8 +49,8 @@ TEST_F(LibraryScreenTest, EveryItemByKindAndRarityWithItsOptionsAsOnANewItem) {
         const char* code;
         const char* rarity;
         Color color;
-    } cases[] = {{5, "ARMOR-TARV-RED", "Legendary", Color::rgba(1, 0, 0)},
-                 {8, "RING-TARV-BLUE", "Rare", Color::rgba(0, 0, 1)},
+    } cases[] = {{5, "ARMOR-TARV-RED", "Legendary", Color::rgba(1, 0.36f, 0.36f)},
+                 {8, "RING-TARV-BLUE", "Rare", Color::rgba(0.5f, 0.66f, 1)},
                  {33, "SHOE-TARV-PINK", "Mythical", Color::rgba(1, 0, 1)}};
     for (const Case& c : cases) {
         ASSERT_TRUE(press(under(items, "Entry" + std::to_string(c.entry))));

@@ -21,6 +21,15 @@ constexpr Color kRim = Color::rgba(0.45f, 0.52f, 0.85f);
 
 float spread(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 
+}  // namespace
+
+Color buttonFace(Color c) {
+    if (spread(c) < 0.04f) return c.r > 0.7f ? kGoldFace : grey(kGoldFace, 1.0f);
+    return c.withAlpha(1.0f);
+}
+
+namespace {
+
 // Plain buttons are gold so their dark labels read; a tinted button takes its tint as the face.
 // Hover lifts the face, a press darkens it (the renderer also sinks it), a disabled button loses its
 // colour and a greyed one (an offer that is used up) is grey but still solid.
@@ -29,8 +38,8 @@ void button(const SpriteContext& ctx) {
     const Box b = boxOf(ctx);
     const Color c = ctx.color;
     const auto state = zb::CanvasRenderer::drawingButtonState().value_or(ButtonState::Normal);
-    Color face = (spread(c) < 0.04f && c.r > 0.7f) ? kGoldFace : c.withAlpha(1.0f);
-    if (spread(c) < 0.04f && c.r <= 0.7f && state != ButtonState::Disabled) face = grey(kGoldFace, 1.0f);
+    Color face = buttonFace(c);
+    if (state == ButtonState::Disabled && spread(c) < 0.04f && c.r <= 0.7f) face = c.withAlpha(1.0f);
     switch (state) {
         case ButtonState::Highlighted: face = shade(face, 1.18f); break;
         case ButtonState::Pressed: face = shade(face, 0.8f); break;

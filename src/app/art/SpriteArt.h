@@ -19,6 +19,10 @@ void registerItemArt();
 void registerPortraitArt();
 void registerWidgetAnimations();
 
+// The face a plain button ("" or "button") shows at rest for its image colour: gold for white, the
+// tint for a coloured one, a muted gold for a neutral grey. Labels are chosen to read on it.
+zb::Color buttonFace(zb::Color tint);
+
 // The rarity colours of the item views, by ItemColor (WHITE .. RED); anything else reads as white.
 zb::Color rarityColor(int color);
 // "WHITE", "GREEN" ... as in item codes to their ItemColor, -1 when it is none.

@@ -287,6 +287,12 @@ struct Layout {
     int height = 0;
 };
 
+// The size a text is drawn at, and whether it keeps to one line.
+struct TextFit {
+    int px = 0;
+    bool oneLine = false;
+};
+
 std::unordered_map<const Text*, Layout>& layouts() {
     static std::unordered_map<const Text*, Layout> cache;
     return cache;
@@ -371,6 +377,75 @@ int pixelSize(const Text& text, const Effect& e) {
     return static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
 }
 
+// Wide enough that nothing wraps: a button's label is first tried on one line.
+constexpr float kNoWrap = 100000.0f;
+// Fitted text gets no smaller than this share of its own size, nor than this many pixels.
+constexpr float kMinFitShare = 0.55f;
+constexpr int kMinFitPixels = 10;
+// A label keeps this much of its button's width clear on each side.
+constexpr float kLabelInset = 6.0f;
+
+bool isButtonLabel(const Text& text) {
+    if (text.getComponent<Button>()) return false;
+    const Transform* parent = text.transform().parent();
+    return parent && parent->gameObject().getComponent<Button>();
+}
+
+float widestLine(const Layout& l) {
+    float w = 0.0f;
+    for (const Line& line : l.lines) w = std::max(w, line.width);
+    return w;
+}
+
+float heightOf(const Layout& l) {
+    return static_cast<float>(l.lineSkip) * static_cast<float>(l.lines.size() - 1) + static_cast<float>(l.height);
+}
+
+std::unordered_map<const Text*, std::pair<std::string, TextFit>>& fits() {
+    static std::unordered_map<const Text*, std::pair<std::string, TextFit>> cache;
+    return cache;
+}
+
+// A button's label shrinks until it sits on one line inside the button, and wraps onto two when even
+// the smallest size is too wide; any other text that wraps to more lines than its box holds shrinks
+// until they fit. A text that is one line too tall for a thin box stays as laid out: counters and
+// badges are sized that way on purpose.
+TextFit computeFit(Painter& p, const Text& text, int asked, const Rect& box) {
+    const int floor = std::min(asked, std::max(kMinFitPixels, static_cast<int>(std::lround(asked * kMinFitShare))));
+    if (isButtonLabel(text)) {
+        const float room = std::max(1.0f, box.w - 2.0f * kLabelInset);
+        for (int px = asked; px >= floor; --px) {
+            const Layout* l = layoutOf(p, text, px, kNoWrap);
+            if (!l) return {asked, false};
+            if (widestLine(*l) <= room && (px == asked || heightOf(*l) <= box.h + 1.0f)) return {px, true};
+        }
+        for (int px = asked; px >= floor; --px) {
+            const Layout* l = layoutOf(p, text, px, room);
+            if (l && widestLine(*l) <= room + 1.0f && heightOf(*l) <= box.h + 1.0f) return {px, false};
+        }
+        return {floor, true};
+    }
+    const Layout* l = layoutOf(p, text, asked, box.w);
+    if (!l || l->lines.size() < 2 || heightOf(*l) <= box.h + 1.0f) return {asked, false};
+    for (int px = asked - 1; px > floor; --px) {
+        l = layoutOf(p, text, px, box.w);
+        if (l && heightOf(*l) <= box.h + 1.0f) return {px, false};
+    }
+    return {floor, false};
+}
+
+TextFit fittedSize(Painter& p, const Text& text, int asked, const Rect& box) {
+    std::string key = text.text();
+    key += '|' + std::to_string(asked) + '|' + std::to_string(static_cast<int>(box.w)) + 'x' +
+           std::to_string(static_cast<int>(box.h)) + '|' + std::to_string(text.runs().size());
+    auto& cache = fits();
+    if (auto it = cache.find(&text); it != cache.end() && it->second.first == key) return it->second.second;
+    if (cache.size() > 4096) cache.clear();
+    const TextFit fit = computeFit(p, text, asked, box);
+    cache.insert_or_assign(&text, std::make_pair(std::move(key), fit));
+    return fit;
+}
+
 float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 struct TextPlacement {
@@ -381,10 +456,13 @@ struct TextPlacement {
 
 TextPlacement drawText(Painter& p, const Text& text, const Effect& e, bool draw = true) {
     const Rect box = e.apply(text.worldRect());
-    const int px = pixelSize(text, e);
-    TextPlacement at{box.x, box.center().y, static_cast<float>(px)};
-    if (px < 4) return at;
-    const Layout* l = layoutOf(p, text, px, box.w);
+    const int asked = pixelSize(text, e);
+    TextPlacement at{box.x, box.center().y, static_cast<float>(asked)};
+    if (asked < 4) return at;
+    const TextFit fit = fittedSize(p, text, asked, box);
+    const int px = fit.px;
+    at.lineHeight = static_cast<float>(px);
+    const Layout* l = layoutOf(p, text, px, fit.oneLine ? kNoWrap : box.w);
     if (!l) return at;
     const auto& runs = text.runs();
     const int align = static_cast<int>(text.alignment);
@@ -492,6 +570,7 @@ void CanvasRenderer::addWidgetAnimation(const std::string& state, WidgetAnimFn f
 void CanvasRenderer::clearWidgetAnimations() {
     widgetAnimations().clear();
     layouts().clear();
+    fits().clear();
 }
 
 std::optional<ButtonState> CanvasRenderer::drawingButtonState() { return g_buttonState; }

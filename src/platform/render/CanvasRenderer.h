@@ -26,7 +26,8 @@ using WidgetAnimFn = std::function<WidgetLook(double seconds, bool finished)>;
 // Draws every active canvas of the loaded scenes, in sorting order, in the 1280 x 720 reference
 // canvas's pixels: images (pictures through the art registry's sprite painters, bars and sweeps; a
 // plain full-turn sweep keeps to the circle inside its rect, as cooldown dials do),
-// texts with their colour markup, buttons in their states, sliders, scroll views clipped to their
+// texts with their colour markup (a button's label shrinks to sit on one line inside its button, or
+// wraps when it must; a text that wraps past its box shrinks until it fits), buttons in their states, sliders, scroll views clipped to their
 // masks, input fields with their caret, raised widgets (SortingOverride) above the rest.
 class CanvasRenderer {
 public:

@@ -62,13 +62,32 @@ void Painter::roundRect(float x, float y, float w, float h, float radius, Color 
         rect(x, y, w, h, c);
         return;
     }
-    rect(x + radius, y, w - 2 * radius, h, c);
-    rect(x, y + radius, radius, h - 2 * radius, c);
-    rect(x + w - radius, y + radius, radius, h - 2 * radius, c);
-    pie(x + radius, y + radius, radius, 270.0f, 90.0f, c);
-    pie(x + w - radius, y + radius, radius, 0.0f, 90.0f, c);
-    pie(x + w - radius, y + h - radius, radius, 90.0f, 90.0f, c);
-    pie(x + radius, y + h - radius, radius, 180.0f, 90.0f, c);
+    // Row by row, each pixel once: corners drawn as fans beside rectangles left hairline gaps where
+    // their thin triangles met the straight sides, and a translucent shape showed its joins.
+    const int top = static_cast<int>(std::lround(y));
+    const int bottom = static_cast<int>(std::lround(y + h));
+    rows_.clear();
+    for (int row = top; row < bottom; ++row) {
+        const float py = static_cast<float>(row) + 0.5f;
+        float inset = 0.0f;
+        const float dy = py < y + radius ? y + radius - py : (py > y + h - radius ? py - (y + h - radius) : 0.0f);
+        if (dy > 0.0f) inset = radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        addRow(row, x + inset, x + w - inset);
+    }
+    fillRows(c);
+}
+
+void Painter::addRow(int row, float left, float right) {
+    const float x0 = std::round(left);
+    const float x1 = std::round(right);
+    if (x1 > x0) rows_.push_back({x0, static_cast<float>(row), x1 - x0, 1.0f});
+}
+
+void Painter::fillRows(Color c) {
+    if (rows_.empty()) return;
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
+    SDL_RenderFillRectsF(r_, rows_.data(), static_cast<int>(rows_.size()));
 }
 
 void Painter::fan(float cx, float cy, const std::vector<PointF>& rim, Color c) {
@@ -92,6 +111,21 @@ void Painter::circle(float cx, float cy, float radius, Color c, int segments) {
 }
 
 void Painter::ellipse(float cx, float cy, float rx, float ry, Color c, int segments) {
+    if (segments <= 0 && rx > 0.0f && ry > 0.0f) {
+        // A smooth round shape is filled row by row: a fan of thin triangles left a hairline seam
+        // along the radius where it closed.
+        rows_.clear();
+        const int top = static_cast<int>(std::floor(cy - ry));
+        const int bottom = static_cast<int>(std::ceil(cy + ry));
+        for (int row = top; row < bottom; ++row) {
+            const float dy = (static_cast<float>(row) + 0.5f - cy) / ry;
+            if (dy <= -1.0f || dy >= 1.0f) continue;
+            const float half = rx * std::sqrt(1.0f - dy * dy);
+            addRow(row, cx - half, cx + half);
+        }
+        fillRows(c);
+        return;
+    }
     const int n = segmentsFor(std::max(rx, ry), segments);
     std::vector<PointF> rim;
     rim.reserve(static_cast<std::size_t>(n) + 1);

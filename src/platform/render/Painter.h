@@ -17,8 +17,8 @@ struct PointF {
 };
 
 // Drawing primitives over an SDL renderer, in pixels (origin top-left, y down), for the procedural
-// art and the widgets: filled and outlined shapes with antialiasing-free edges, polygons drawn as
-// triangle fans, and text through SDL_ttf with its textures cached (rendering text every frame costs
+// art and the widgets: filled and outlined shapes with antialiasing-free edges (round rectangles and
+// smooth circles filled row by row, each pixel once), polygons drawn as triangle fans, and text through SDL_ttf with its textures cached (rendering text every frame costs
 // more than every shape on screen).
 class Painter {
 public:
@@ -72,6 +72,9 @@ private:
     };
     CachedText* cachedText(const std::string& utf8, int size);
     void fan(float cx, float cy, const std::vector<PointF>& rim, Color c);
+    // One pixel row of a shape from left to right, rounded to whole pixels, for fillRows.
+    void addRow(int row, float left, float right);
+    void fillRows(Color c);
 
     SDL_Renderer* r_;
     std::map<int, TTF_Font*> fonts_;
@@ -80,6 +83,7 @@ private:
     float textScale_ = 1.0f;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> indices_;
+    std::vector<SDL_FRect> rows_;
 };
 
 // The game's font file (DejaVu), or nullptr when it is not installed.

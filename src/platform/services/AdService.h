@@ -87,6 +87,9 @@ public:
     // `onComplete` runs when the video goes away: completed only when it was watched to its end. With
     // none to show it runs with completed false.
     virtual void showRewardedVideo(CompletionCallback onComplete) = 0;
+    // Whether a rewarded video asked for now would play, so a button can say "not ready" at once
+    // instead of waiting for a completion that says nothing.
+    virtual bool hasRewardedVideo() const { return true; }
     virtual std::shared_ptr<AdUnit> createAd(AdKind kind, const std::string& placementId) = 0;
 
     // Called by the running engine once a frame (update phase) with the real time since the last one:

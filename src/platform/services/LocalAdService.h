@@ -48,6 +48,7 @@ public:
 
     void showInterstitial(ClosedCallback onClosed) override;
     void showRewardedVideo(CompletionCallback onComplete) override;
+    bool hasRewardedVideo() const override { return fill && !screen_.visible; }
     std::shared_ptr<AdUnit> createAd(AdKind kind, const std::string& placementId) override;
     void frame(double realSeconds) override;
 

@@ -29,4 +29,9 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// The relative luminance of the colour's RGB (sRGB, alpha ignored), 0 for black to 1 for white.
+float relativeLuminance(Color c);
+// How far apart two colours read, from 1 (the same) to 21 (black on white); text wants 4.5 or more.
+float contrastRatio(Color a, Color b);
+
 }  // namespace zb
