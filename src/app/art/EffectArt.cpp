@@ -2,6 +2,7 @@
 
 #include "app/art/WorldArt.h"
 #include "data/GameSave.h"
+#include "enemies/EnemyHpBar.h"
 #include "hero/Set_number_show.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -277,6 +278,22 @@ void paintNumber(const zb::ArtContext& ctx) {
     ctx.painter.textCentered(text, c.x, c.y, size, numberColor(shown->shownColor).withAlpha(alpha));
 }
 
+// The small HP bar over a hurt enemy: a dark frame, the share left in red. Drawn only while the
+// bar's renderer is on, which the bar itself decides.
+void paintEnemyHp(const zb::ArtContext& ctx) {
+    const auto* bar = ctx.object.getComponent<EnemyHpBar>();
+    if (!bar || !bar->shown) return;
+    const float w = std::round(ctx.pixelsPerUnit * 1.0f), h = 8.0f;
+    const float x = std::round(ctx.screen.x - w * 0.5f), y = std::round(ctx.screen.y - h * 0.5f);
+    ctx.painter.rect(x - 2.0f, y - 2.0f, w + 4.0f, h + 4.0f, Color::rgba(0.05f, 0.04f, 0.06f, 0.85f));
+    ctx.painter.rect(x, y, w, h, Color::rgba(0.35f, 0.08f, 0.08f));
+    const float fill = std::round(w * clamp01(bar->fill));
+    if (fill > 0.0f) {
+        ctx.painter.rect(x, y, fill, h, Color::rgba(0.95f, 0.22f, 0.16f));
+        ctx.painter.rect(x, y, fill, 2.0f, Color::rgba(1.0f, 0.55f, 0.45f));
+    }
+}
+
 }  // namespace
 
 void registerEffectArt() {
@@ -309,6 +326,7 @@ void registerEffectArt() {
         paintImpactBurst(c, Color::rgba(1.0f, 0.95f, 0.6f, 0.9f), 0.7f);
     });
     ArtRegistry::addWorld("number", paintNumber);
+    ArtRegistry::addWorld("fx/enemyHp", paintEnemyHp);
 }
 
 }  // namespace art
