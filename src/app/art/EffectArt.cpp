@@ -257,20 +257,24 @@ Color numberColor(NumberColor c) {
     return Color::rgba(1, 1, 1);
 }
 
-// A floating number: it pops, rises and fades; critical ones are bigger and sparkle.
+// A floating number: it pops in, floats up and to its side as the display says, and fades;
+// critical ones are bigger and sparkle. Its size is kept within the display's height, which is
+// what the numbers over one actor are stacked by.
 void paintNumber(const zb::ArtContext& ctx) {
     const auto* shown = ctx.object.getComponent<Set_number_show>();
     if (!shown) return;
-    const zb::Transform* holder = ctx.object.transform().parent();
-    const bool critical = holder && has(holder->gameObject().name, "Critical");
     const float t = age(ctx);
-    const float rise = ctx.pixelsPerUnit * 1.1f * smooth(t / 0.8f);
-    const float pop = 1.0f + 0.5f * clamp01(1.0f - t / 0.12f);
+    const zb::Vec2 drift = shown->floatAt(t);
+    constexpr float kPop = 0.15f;
+    const float pop = 1.0f + kPop * clamp01(1.0f - t / 0.1f);
     const float alpha = 1.0f - smooth((t - 0.55f) / 0.25f);
-    const int size = static_cast<int>((critical ? 38.0f : 28.0f) * pop);
-    const PointF c{ctx.screen.x, ctx.screen.y - rise};
+    // A line of DejaVu is some 1.17 times its pixel size: at the pop's peak the digits fill the
+    // display's height and no more.
+    const float line = shown->height() * ctx.pixelsPerUnit / (1.17f * (1.0f + kPop));
+    const int size = std::max(8, static_cast<int>(line * pop));
+    const PointF c{ctx.screen.x + drift.x * ctx.pixelsPerUnit, ctx.screen.y - drift.y * ctx.pixelsPerUnit};
     const std::string text = std::to_string(shown->shownValue);
-    if (critical) burst(ctx.painter, c, static_cast<float>(size) * 1.2f, 8, 3.0f, Color::rgba(1.0f, 0.9f, 0.3f, 0.7f * alpha));
+    if (shown->large) burst(ctx.painter, c, static_cast<float>(size) * 0.9f, 8, 3.0f, Color::rgba(1.0f, 0.9f, 0.3f, 0.7f * alpha));
     // A soft dark patch behind the digits keeps them readable on any scenery with one text draw
     // (each change of a text's tint costs the software renderer a fresh blit setup).
     const zb::PointF m = ctx.painter.measure(text, size);
