@@ -15,9 +15,14 @@ namespace spriteart {
 
 void registerFrameArt();
 void registerIconArt();
+void registerSkillIconArt();
 void registerItemArt();
 void registerPortraitArt();
 void registerWidgetAnimations();
+
+// Whether a picture id is a skill icon with a mark of its own ("skill/fast-punch"), not the
+// stand-in badge an unknown skill gets.
+bool knowsSkillIcon(const std::string& id);
 
 // The rarity colours of the item views, by ItemColor (WHITE .. RED); anything else reads as white.
 zb::Color rarityColor(int color);
