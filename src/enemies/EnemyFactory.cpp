@@ -180,7 +180,7 @@ Enemies* EnemyFactory::create(const EnemyTemplate& t) {
         e.attEffect = fx->ref();
     }
     auto bar = zb::GameObject::create("HpBar", root.get());
-    bar->transform().localPosition = {0.0f, t.body.y + t.body.h * 0.5f + 0.15f, 0.0f};
+    bar->transform().localPosition = {0.0f, t.body.y + t.body.h * 0.5f + 0.05f, 0.0f};
     auto& barArt = bar->addComponent<zb::MeshRenderer>();
     barArt.art = "fx/enemyHp";
     barArt.sortingOrder = 45;  // over every actor, under the numbers
