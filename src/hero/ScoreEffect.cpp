@@ -1,8 +1,11 @@
 #include "hero/ScoreEffect.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 void ScoreEffect::show(int num, NumberColor color) {
@@ -26,26 +29,23 @@ void ScoreEffect::stackOver(Set_number_show& fresh) {
     fresh.large = gameObject().name.find("Critical") != std::string::npos;
     fresh.transform().localPosition = {side_ * kSideStart, 0.0f, 0.0f};
 
-    // Every other number floating over the same actor, where it is now.
+    // Every other number floating in the same column, where it is now: this actor's own, its
+    // critical row's, and those of any actor standing in the same spot (two enemies caught by one
+    // blow show their numbers side by side in a stack, not one on the other).
     struct Shown {
         Set_number_show* display;
         float centre;
     };
     std::vector<Shown> shown;
-    const auto gather = [&](const ScoreEffect& effect) {
-        for (const auto& ref : effect.txts) {
-            Set_number_show* d = ref.get();
-            if (!d || d == &fresh || !d->gameObject().activeInHierarchy()) continue;
+    if (zb::Engine::exists()) {
+        const float x = fresh.transform().position().x;
+        for (Set_number_show* d : zb::Engine::current().scenes().findObjectsOfType<Set_number_show>()) {
+            if (d == &fresh) continue;
             const float age = static_cast<float>(std::max(0.0, now - d->raisedAt));
-            shown.push_back({d, d->transform().position().y + Set_number_show::riseAt(age)});
+            const zb::Vec3 at = d->transform().position();
+            if (std::fabs(at.x + d->drift * age - x) > kColumnWidth) continue;
+            shown.push_back({d, at.y + Set_number_show::riseAt(age)});
         }
-    };
-    if (const zb::Transform* actor = transform().parent()) {
-        for (const zb::Transform* child : actor->children()) {
-            if (const auto* effect = child->gameObject().getComponent<ScoreEffect>()) gather(*effect);
-        }
-    } else {
-        gather(*this);
     }
     // The new one keeps its place; those it would cover move up, each clear of the one below, so
     // the older a number the higher it sits (and, rising faster, the further it pulls ahead).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/art/WorldArt.h"
+#include "enemies/EnemyFactory.h"
 #include "enemies/FightFixture.h"
 #include "hero/ScoreEffect.h"
 #include "platform/core/GameObject.h"
@@ -110,4 +111,18 @@ TEST_F(FloatingNumberTest, AFlurryOfHitsAndACriticalStackAndDriftApart) {
     // Consecutive numbers drift to opposite sides.
     const auto centre = [](const Box& b) { return (b.x0 + b.x1) / 2; };
     EXPECT_GT(std::abs(centre(last[1]) - centre(last[2])), std::abs(centre(first[1]) - centre(first[2])));
+}
+
+TEST_F(FloatingNumberTest, TwoEnemiesInOneSpotShowTheirNumbersApart) {
+    ASSERT_TRUE(target.ok());
+    // A second enemy on top of the first, both caught by one blow: a critical on one, a plain hit
+    // on the other.
+    Enemies* other = EnemyFactory::create("Grubber");
+    ASSERT_TRUE(other);
+    other->transform().localPosition = enemy().transform().localPosition;
+    other->setEnabled(false);
+    engine->step();
+    enemy().oneHitEffect->show(218, NumberColor::Red);
+    other->hitEffect->show(144, NumberColor::Normal);
+    expectApartFor({kRed, kWhite}, "two enemies");
 }
