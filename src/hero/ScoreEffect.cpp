@@ -40,7 +40,9 @@ void ScoreEffect::stackOver(Set_number_show& fresh) {
     if (zb::Engine::exists()) {
         const float x = fresh.transform().position().x;
         for (Set_number_show* d : zb::Engine::current().scenes().findObjectsOfType<Set_number_show>()) {
-            if (d == &fresh) continue;
+            // Only numbers some actor raised: pickups and the HUD count with these displays too.
+            const zb::Transform* holder = d->transform().parent();
+            if (d == &fresh || !holder || !holder->gameObject().getComponent<ScoreEffect>()) continue;
             const float age = static_cast<float>(std::max(0.0, now - d->raisedAt));
             const zb::Vec3 at = d->transform().position();
             if (std::fabs(at.x + d->drift * age - x) > kColumnWidth) continue;

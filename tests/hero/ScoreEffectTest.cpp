@@ -126,3 +126,14 @@ TEST_F(FloatingNumberTest, TwoEnemiesInOneSpotShowTheirNumbersApart) {
     other->hitEffect->show(144, NumberColor::Normal);
     expectApartFor({kRed, kWhite}, "two enemies");
 }
+
+TEST_F(FloatingNumberTest, APickupsCountNearbyIsNotPushedAside) {
+    // A ruby's count is a number display too, but no actor raised it: it stays where it is.
+    auto pickup = zb::GameObject::create("RubyCount");
+    auto& count = pickup->addComponent<Set_number_show>();
+    const zb::Vec3 at = enemy().hitEffect->gameObject().transform().position();
+    pickup->transform().localPosition = at;
+    engine->step();
+    enemy().hitEffect->show(50, NumberColor::Normal);
+    EXPECT_EQ(count.transform().localPosition.y, at.y);
+}
