@@ -5,6 +5,7 @@
 #include "enemies/ChaosBoss.h"
 #include "enemies/Enemies.h"
 #include "enemies/EnemiesAnimation.h"
+#include "enemies/EnemyHpBar.h"
 #include "enemies/Grian.h"
 #include "enemies/Mirelurk.h"
 #include "enemies/ShieldMan.h"
@@ -178,6 +179,13 @@ Enemies* EnemyFactory::create(const EnemyTemplate& t) {
         fx->setActive(false);
         e.attEffect = fx->ref();
     }
+    auto bar = zb::GameObject::create("HpBar", root.get());
+    bar->transform().localPosition = {0.0f, t.body.y + t.body.h * 0.5f + 0.05f, 0.0f};
+    auto& barArt = bar->addComponent<zb::MeshRenderer>();
+    barArt.art = "fx/enemyHp";
+    barArt.sortingOrder = 45;  // over every actor, under the numbers
+    barArt.setEnabled(false);
+    bar->addComponent<EnemyHpBar>().owner = e.ref<Enemies>();
     const float top = t.body.y + t.body.h * 0.5f + 0.4f;
     e.hitEffect = addNumbers(*root, "Numbers", top).ref<ScoreEffect>();
     e.oneHitEffect = addNumbers(*root, "CriticalNumbers", top + 0.3f).ref<ScoreEffect>();

@@ -281,10 +281,11 @@ void addSounds(GameManager& gm) {
     gm.audioWarning2 = audio.clip("Warning2");
     gm.audioWarning3 = audio.clip("Warning3");
     gm.audioRound = audio.clip("RoundStart");
-    for (int i = 0; i < 6; ++i) {
-        gm.spr_button.push_back("skill/Brakkon/" + std::to_string(i));
-        gm.spr_button2.push_back("skill/PrincessDark/" + std::to_string(i));
-    }
+    // The skill buttons' pictures once learned: each skill's own icon, as the skill tree shows it
+    // (by picture index: skills 1 to 4, an unused one, the pet).
+    gm.spr_button = {"skill/fast-punch", "skill/fast-shoot", "skill/koruna", "skill/kenhkhi", "skill/tornado", "skill/summon"};
+    gm.spr_button2 = {"skill/slash-skill", "skill/x-skill",  "skill/combo-skill",
+                      "skill/ultimate-skill", "skill/normal-2", "skill/summon-princess"};
 }
 
 // The guided first fight's panel, over the controls it points at.

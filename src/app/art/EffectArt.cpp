@@ -2,6 +2,7 @@
 
 #include "app/art/WorldArt.h"
 #include "data/GameSave.h"
+#include "enemies/EnemyHpBar.h"
 #include "hero/Set_number_show.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -256,25 +257,45 @@ Color numberColor(NumberColor c) {
     return Color::rgba(1, 1, 1);
 }
 
-// A floating number: it pops, rises and fades; critical ones are bigger and sparkle.
+// A floating number: it pops in, floats up and to its side as the display says, and fades;
+// critical ones are bigger and sparkle. Its size is kept within the display's height, which is
+// what the numbers over one actor are stacked by.
 void paintNumber(const zb::ArtContext& ctx) {
     const auto* shown = ctx.object.getComponent<Set_number_show>();
     if (!shown) return;
-    const zb::Transform* holder = ctx.object.transform().parent();
-    const bool critical = holder && has(holder->gameObject().name, "Critical");
     const float t = age(ctx);
-    const float rise = ctx.pixelsPerUnit * 1.1f * smooth(t / 0.8f);
-    const float pop = 1.0f + 0.5f * clamp01(1.0f - t / 0.12f);
+    const zb::Vec2 drift = shown->floatAt(t);
+    constexpr float kPop = 0.15f;
+    const float pop = 1.0f + kPop * clamp01(1.0f - t / 0.1f);
     const float alpha = 1.0f - smooth((t - 0.55f) / 0.25f);
-    const int size = static_cast<int>((critical ? 38.0f : 28.0f) * pop);
-    const PointF c{ctx.screen.x, ctx.screen.y - rise};
+    // A line of DejaVu is some 1.17 times its pixel size: at the pop's peak the digits fill the
+    // display's height and no more.
+    const float line = shown->height() * ctx.pixelsPerUnit / (1.17f * (1.0f + kPop));
+    const int size = std::max(8, static_cast<int>(line * pop));
+    const PointF c{ctx.screen.x + drift.x * ctx.pixelsPerUnit, ctx.screen.y - drift.y * ctx.pixelsPerUnit};
     const std::string text = std::to_string(shown->shownValue);
-    if (critical) burst(ctx.painter, c, static_cast<float>(size) * 1.2f, 8, 3.0f, Color::rgba(1.0f, 0.9f, 0.3f, 0.7f * alpha));
+    if (shown->large) burst(ctx.painter, c, static_cast<float>(size) * 0.9f, 8, 3.0f, Color::rgba(1.0f, 0.9f, 0.3f, 0.7f * alpha));
     // A soft dark patch behind the digits keeps them readable on any scenery with one text draw
     // (each change of a text's tint costs the software renderer a fresh blit setup).
     const zb::PointF m = ctx.painter.measure(text, size);
     ctx.painter.ellipse(c.x, c.y, m.x * 0.62f + 4.0f, m.y * 0.42f, Color::rgba(0, 0, 0, 0.35f * alpha), 16);
     ctx.painter.textCentered(text, c.x, c.y, size, numberColor(shown->shownColor).withAlpha(alpha));
+}
+
+// The small HP bar over a hurt enemy: a dark frame, the share left in red. Drawn only while the
+// bar's renderer is on, which the bar itself decides.
+void paintEnemyHp(const zb::ArtContext& ctx) {
+    const auto* bar = ctx.object.getComponent<EnemyHpBar>();
+    if (!bar || !bar->shown) return;
+    const float w = std::round(ctx.pixelsPerUnit * 1.0f), h = 8.0f;
+    const float x = std::round(ctx.screen.x - w * 0.5f), y = std::round(ctx.screen.y - h * 0.5f);
+    ctx.painter.rect(x - 2.0f, y - 2.0f, w + 4.0f, h + 4.0f, Color::rgba(0.05f, 0.04f, 0.06f, 0.85f));
+    ctx.painter.rect(x, y, w, h, Color::rgba(0.35f, 0.08f, 0.08f));
+    const float fill = std::round(w * clamp01(bar->fill));
+    if (fill > 0.0f) {
+        ctx.painter.rect(x, y, fill, h, Color::rgba(0.95f, 0.22f, 0.16f));
+        ctx.painter.rect(x, y, fill, 2.0f, Color::rgba(1.0f, 0.55f, 0.45f));
+    }
 }
 
 }  // namespace
@@ -309,6 +330,7 @@ void registerEffectArt() {
         paintImpactBurst(c, Color::rgba(1.0f, 0.95f, 0.6f, 0.9f), 0.7f);
     });
     ArtRegistry::addWorld("number", paintNumber);
+    ArtRegistry::addWorld("fx/enemyHp", paintEnemyHp);
 }
 
 }  // namespace art

@@ -16,7 +16,9 @@ namespace {
 Color rgb(float r, float g, float b) { return Color::rgba(r, g, b); }
 
 // One look per enemy kind: its own build, palette and weapon, so a player learns what is coming.
-// Bosses are drawn larger by their templates' scale and wear the strongest colours.
+// Bosses are drawn larger by their templates' scale and wear the strongest colours. No kind wears a
+// hero's colours: Brakkon's red jacket with blue, the princess's violet with gold, her crown or
+// his headband.
 Look kindLook(const std::string& code) {
     Look l;
     l.dark = rgb(0.15f, 0.12f, 0.1f);
@@ -38,8 +40,8 @@ Look kindLook(const std::string& code) {
         set(1.7f, 1.1f, 1.45f, 0.2f, rgb(0.45f, 0.72f, 0.3f), rgb(0.5f, 0.36f, 0.2f), rgb(0.35f, 0.25f, 0.15f),
             rgb(0.6f, 0.5f, 0.3f), Hd::Bare, G::Fists);
     } else if (code == "Skulk") {
-        set(1.6f, 0.8f, 1.0f, 0.35f, rgb(0.55f, 0.5f, 0.6f), rgb(0.36f, 0.2f, 0.45f), rgb(0.2f, 0.12f, 0.26f),
-            rgb(0.6f, 0.4f, 0.7f), Hd::Hood, G::Dagger);
+        set(1.6f, 0.8f, 1.0f, 0.35f, rgb(0.62f, 0.66f, 0.5f), rgb(0.38f, 0.33f, 0.26f), rgb(0.22f, 0.2f, 0.16f),
+            rgb(0.85f, 0.45f, 0.15f), Hd::Hood, G::Dagger);
     } else if (code == "Cleaver") {
         set(2.0f, 1.3f, 1.0f, 0.1f, rgb(0.92f, 0.66f, 0.6f), rgb(0.85f, 0.85f, 0.8f), rgb(0.4f, 0.2f, 0.15f),
             rgb(0.75f, 0.1f, 0.1f), Hd::Bare, G::Cleaver);
@@ -56,15 +58,15 @@ Look kindLook(const std::string& code) {
             rgb(0.7f, 0.75f, 0.7f), Hd::Bare, G::Fists);
         l.spikes = true;
     } else if (code == "Rustguard") {
-        set(2.1f, 1.2f, 0.95f, 0.0f, rgb(0.8f, 0.6f, 0.5f), rgb(0.72f, 0.38f, 0.16f), rgb(0.45f, 0.25f, 0.12f),
-            rgb(0.6f, 0.3f, 0.12f), Hd::Helmet, G::Blade);
+        set(2.1f, 1.2f, 0.95f, 0.0f, rgb(0.8f, 0.6f, 0.5f), rgb(0.5f, 0.3f, 0.18f), rgb(0.32f, 0.2f, 0.12f),
+            rgb(0.7f, 0.42f, 0.16f), Hd::Helmet, G::Blade);
         l.pads = true;
     } else if (code == "Scrapjaw") {
         set(2.0f, 1.25f, 1.2f, 0.25f, rgb(0.6f, 0.55f, 0.45f), rgb(0.4f, 0.36f, 0.3f), rgb(0.3f, 0.27f, 0.22f),
             rgb(0.75f, 0.72f, 0.65f), Hd::Bare, G::Claws);
         l.spikes = true;
     } else if (code == "ShieldMan") {
-        set(2.0f, 1.15f, 0.95f, 0.05f, rgb(0.85f, 0.7f, 0.6f), rgb(0.2f, 0.3f, 0.6f), rgb(0.15f, 0.18f, 0.3f),
+        set(2.0f, 1.15f, 0.95f, 0.05f, rgb(0.85f, 0.7f, 0.6f), rgb(0.15f, 0.32f, 0.55f), rgb(0.15f, 0.18f, 0.3f),
             rgb(0.7f, 0.72f, 0.8f), Hd::Helmet, G::Axe);
     } else if (code == "Mirelurk") {
         set(2.0f, 1.3f, 1.1f, 0.4f, rgb(0.42f, 0.5f, 0.25f), rgb(0.3f, 0.38f, 0.2f), rgb(0.25f, 0.3f, 0.15f),
@@ -75,25 +77,25 @@ Look kindLook(const std::string& code) {
             rgb(0.3f, 0.95f, 1.0f), Hd::Hood, G::Staff);
         l.skirt = true;
     } else if (code == "Grian") {
-        set(1.85f, 0.8f, 1.0f, 0.3f, rgb(0.75f, 0.72f, 0.8f), rgb(0.4f, 0.38f, 0.45f), rgb(0.3f, 0.28f, 0.35f),
-            rgb(0.6f, 0.55f, 0.7f), Hd::Skull, G::Claws);
+        set(1.85f, 0.8f, 1.0f, 0.3f, rgb(0.72f, 0.76f, 0.68f), rgb(0.3f, 0.36f, 0.3f), rgb(0.22f, 0.26f, 0.22f),
+            rgb(0.55f, 0.62f, 0.42f), Hd::Skull, G::Claws);
         l.eye = rgb(0.5f, 1.0f, 0.6f);
     } else if (code == "Bruzan") {
-        set(2.1f, 1.55f, 0.95f, 0.15f, rgb(0.85f, 0.55f, 0.35f), rgb(0.9f, 0.45f, 0.1f), rgb(0.35f, 0.2f, 0.1f),
-            rgb(0.95f, 0.85f, 0.6f), Hd::Horns, G::Gloves);
+        set(2.1f, 1.55f, 0.95f, 0.15f, rgb(0.55f, 0.6f, 0.42f), rgb(0.45f, 0.3f, 0.16f), rgb(0.28f, 0.2f, 0.12f),
+            rgb(0.6f, 0.6f, 0.64f), Hd::Horns, G::Gloves);
         l.pads = true;
     } else if (code == "ChaosBoss") {
-        set(2.1f, 1.35f, 1.0f, 0.1f, rgb(0.35f, 0.1f, 0.3f), rgb(0.12f, 0.05f, 0.12f), rgb(0.08f, 0.04f, 0.08f),
-            rgb(1.0f, 0.15f, 0.75f), Hd::Horns, G::Claws);
+        set(2.1f, 1.35f, 1.0f, 0.1f, rgb(0.22f, 0.3f, 0.18f), rgb(0.08f, 0.1f, 0.07f), rgb(0.05f, 0.06f, 0.05f),
+            rgb(0.45f, 1.0f, 0.25f), Hd::Horns, G::Claws);
         l.cape = true;
-        l.eye = rgb(1.0f, 0.2f, 0.8f);
+        l.eye = rgb(0.7f, 1.0f, 0.3f);
     } else if (code == "ShieldManBoss") {
         set(2.05f, 1.4f, 0.95f, 0.0f, rgb(0.9f, 0.75f, 0.6f), rgb(0.9f, 0.75f, 0.25f), rgb(0.55f, 0.42f, 0.15f),
             rgb(0.96f, 0.95f, 0.88f), Hd::Helmet, G::Axe);
         l.pads = true;
     } else if (code == "SpearKnight") {
-        set(2.1f, 1.2f, 0.95f, 0.0f, rgb(0.85f, 0.75f, 0.7f), rgb(0.65f, 0.72f, 0.85f), rgb(0.3f, 0.35f, 0.5f),
-            rgb(0.2f, 0.35f, 0.85f), Hd::Helmet, G::Spear);
+        set(2.1f, 1.2f, 0.95f, 0.0f, rgb(0.85f, 0.75f, 0.7f), rgb(0.65f, 0.72f, 0.8f), rgb(0.3f, 0.36f, 0.4f),
+            rgb(0.15f, 0.45f, 0.28f), Hd::Helmet, G::Spear);
         l.cape = true;
         l.pads = true;
     } else if (code == "Thudrin") {
@@ -187,6 +189,8 @@ void paintSlamCircle(const zb::ArtContext& ctx) {
 }
 
 }  // namespace
+
+Look enemyLook(const std::string& code) { return kindLook(code); }
 
 void registerEnemyArt() {
     zb::ArtRegistry::addWorld("enemy/", paintEnemy);

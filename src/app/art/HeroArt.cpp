@@ -1,3 +1,4 @@
+#include "app/art/HeroPalette.h"
 #include "app/art/WorldArt.h"
 
 using zb::Color;
@@ -6,52 +7,64 @@ namespace art {
 
 namespace {
 
-// Brakkon: a broad brawler in a red jacket with bare fists and a blue headband; the princess: a
-// slight figure in violet with long dark hair, a golden crown and a blade. Told apart by build,
-// colour and weapon at a glance.
+// Brakkon: a broad brawler in a red jacket with blue gloves, pads and headband, and a short beard;
+// the princess: a slight figure in violet with long dark hair, a golden crown, a cape and a blade.
+// Told apart by build, colour and weapon at a glance; the menus draw them from the same palettes.
 Look brakkon() {
+    const HeroPalette& c = kBrakkonPalette;
     Look l;
     l.height = 2.05f;
     l.bulk = 1.35f;
     l.headSize = 0.95f;
-    l.skin = Color::rgba(0.93f, 0.72f, 0.55f);
-    l.top = Color::rgba(0.8f, 0.16f, 0.12f);
-    l.bottom = Color::rgba(0.2f, 0.24f, 0.4f);
-    l.accent = Color::rgba(0.2f, 0.55f, 0.95f);
-    l.dark = Color::rgba(0.18f, 0.12f, 0.08f);
-    l.eye = Color::rgba(0.1f, 0.1f, 0.15f);
+    l.skin = c.skin;
+    l.top = c.jacket;
+    l.bottom = c.trousers;
+    l.accent = c.trim;
+    l.dark = c.hair;
+    l.eye = c.eyes;
     l.head = Look::Head::Hair;
     l.gear = Look::Gear::Gloves;
     l.pads = true;
-    l.aura = Color::rgba(1.0f, 0.6f, 0.15f);
+    l.headband = true;
+    l.beard = true;
+    l.aura = c.aura;
     return l;
 }
 
 Look princess() {
+    const HeroPalette& c = kPrincessPalette;
     Look l;
     l.height = 1.95f;
     l.bulk = 0.85f;
     l.headSize = 1.0f;
     l.legShare = 0.48f;
-    l.skin = Color::rgba(0.96f, 0.82f, 0.74f);
-    l.top = Color::rgba(0.45f, 0.18f, 0.62f);
-    l.bottom = Color::rgba(0.22f, 0.1f, 0.32f);
-    l.accent = Color::rgba(1.0f, 0.8f, 0.2f);
-    l.dark = Color::rgba(0.12f, 0.06f, 0.16f);
-    l.eye = Color::rgba(0.55f, 0.1f, 0.7f);
+    l.skin = c.skin;
+    l.top = c.jacket;
+    l.bottom = c.trousers;
+    l.accent = c.trim;
+    l.dark = c.hair;
+    l.eye = c.eyes;
     l.head = Look::Head::Crown;
     l.gear = Look::Gear::Blade;
     l.skirt = true;
     l.cape = true;
-    l.aura = Color::rgba(0.8f, 0.35f, 1.0f);
+    l.aura = c.aura;
     return l;
 }
 
-void paintHero(const zb::ArtContext& ctx) {
+}  // namespace
+
+const Look& heroLook(int hero) {
     static const Look kBrakkon = brakkon();
     static const Look kPrincess = princess();
+    return hero == 1 ? kPrincess : kBrakkon;
+}
+
+namespace {
+
+void paintHero(const zb::ArtContext& ctx) {
     const bool isPrincess = ctx.art.find("Princess") != std::string::npos;
-    const Look& look = isPrincess ? kPrincess : kBrakkon;
+    const Look& look = heroLook(isPrincess ? 1 : 0);
     shadow(ctx, 1.2f);
     Pose pose = poseFor(ctx.anim, phase(ctx), ctx.time);
     drawFighter(ctx, look, pose, 1.0f, hitFlash(ctx));

@@ -1,4 +1,4 @@
-// Icons: currencies, reward kinds, buffs, skills, missions and achievements. Icons keep their own
+// Icons: currencies, reward kinds, buffs, missions and achievements (skills have SkillIconArt). Icons keep their own
 // colours; the image colour only fades them or greys them out (a used-up offer, a locked skill).
 #include <cmath>
 
@@ -168,68 +168,6 @@ void bagIcon(const SpriteContext& ctx) {
     p.rect(b.x + s * 0.1f, b.y + s * 0.5f, s * 0.8f, s * 0.08f, toned(ctx, kGold));
 }
 
-// A round badge with the skill's own mark, its colour from the kind of skill.
-void skillIcon(const SpriteContext& ctx) {
-    const Box b = square(boxOf(ctx), 0.02f);
-    Painter& p = ctx.painter;
-    const std::string& id = ctx.sprite;
-    const float r = b.s() * 0.5f;
-    const float cx = b.cx(), cy = b.cy();
-    // Fight buttons "skill/0" .. "skill/6": dash, skills, pet, transform.
-    static const char* kButtons[7] = {"dash", "slash", "tornado", "summon", "awk", "x-skill", "ultimate"};
-    std::string kind = id.substr(id.rfind('/') + 1);
-    if (kind.size() == 1 && kind[0] >= '0' && kind[0] <= '6') kind = kButtons[kind[0] - '0'];
-    Color base = Color::rgba(0.35f, 0.45f, 0.9f);
-    if (has(kind, "atk") || has(kind, "punch") || has(kind, "slash") || has(kind, "combo") || has(kind, "normal"))
-        base = Color::rgba(0.9f, 0.35f, 0.25f);
-    if (has(kind, "def") || has(kind, "return")) base = Color::rgba(0.35f, 0.6f, 0.85f);
-    if (has(kind, "hp") || has(kind, "restore")) base = Color::rgba(0.3f, 0.75f, 0.35f);
-    if (has(kind, "gold") || has(kind, "exp") || has(kind, "mat")) base = Color::rgba(0.85f, 0.65f, 0.2f);
-    if (has(kind, "summon") || has(kind, "awk") || has(kind, "ultimate") || has(kind, "koruna")) base = Color::rgba(0.65f, 0.3f, 0.9f);
-    if (has(kind, "speed") || has(kind, "dash") || has(kind, "fast") || has(kind, "tornado")) base = Color::rgba(0.2f, 0.7f, 0.8f);
-    const Color face = toned(ctx, base);
-    p.ring(cx, cy, r, r * 0.12f, toned(ctx, shade(base, 0.4f)));
-    {
-        const Solid solid(p, face.a >= 0.999f);
-        p.circle(cx, cy, r * 0.88f + 0.5f, face);
-    }
-    p.ellipse(cx, cy - r * 0.4f, r * 0.6f, r * 0.3f, Color::rgba(1, 1, 1, 0.18f * ctx.color.a));
-    const Color mark = toned(ctx, Color::rgba(1.0f, 0.97f, 0.9f));
-    const float m = r * 0.55f;
-    if (has(kind, "def") || has(kind, "return")) {
-        shield(p, cx, cy, m, mark);
-    } else if (has(kind, "hp") || has(kind, "restore")) {
-        heart(p, cx, cy, m, mark);
-    } else if (has(kind, "gold")) {
-        coin(p, cx, cy, m, toned(ctx, Color::rgba(0.85f, 0.55f, 0.1f)), toned(ctx, kGold), mark);
-    } else if (has(kind, "exp")) {
-        star(p, cx, cy, m, mark);
-    } else if (has(kind, "mat")) {
-        gem(p, cx, cy, m, mark);
-    } else if (has(kind, "speed") || has(kind, "dash")) {
-        boot(p, cx, cy, m, mark);
-    } else if (has(kind, "tornado")) {
-        for (int i = 0; i < 4; ++i) {
-            const float k = static_cast<float>(i);
-            p.ellipse(cx + (k - 1.5f) * m * 0.12f, cy - m * 0.7f + k * m * 0.45f, m * (0.9f - k * 0.18f), m * 0.16f, mark);
-        }
-    } else if (has(kind, "summon") || has(kind, "awk") || has(kind, "koruna") || has(kind, "ultimate")) {
-        star(p, cx, cy, m, mark, 0.38f);
-        p.circle(cx, cy, m * 0.28f, face);
-    } else if (has(kind, "shoot")) {
-        for (int i = 0; i < 3; ++i) {
-            const float y = cy - m * 0.5f + static_cast<float>(i) * m * 0.5f;
-            p.line({cx - m * 0.8f, y}, {cx + m * 0.5f, y}, m * 0.12f, mark);
-            p.triangle({cx + m * 0.4f, y - m * 0.2f}, {cx + m * 0.85f, y}, {cx + m * 0.4f, y + m * 0.2f}, mark);
-        }
-    } else if (has(kind, "kenhkhi") || has(kind, "x-skill")) {
-        p.line({cx - m, cy - m}, {cx + m, cy + m}, m * 0.25f, mark);
-        p.line({cx + m, cy - m}, {cx - m, cy + m}, m * 0.25f, mark);
-    } else {
-        sword(p, cx, cy, m, mark, toned(ctx, kGold));
-    }
-}
-
 // A mission or achievement badge: the goal's mark on a medal.
 void goalIcon(const SpriteContext& ctx) {
     const Box b = square(boxOf(ctx), 0.04f);
@@ -332,8 +270,6 @@ void registerIconArt() {
     ArtRegistry::addSprite("ui/clothes", equipmentIcon);
     ArtRegistry::addSprite("ui/craft", craftIcon);
     ArtRegistry::addSprite("ui/inventory", bagIcon);
-    ArtRegistry::addSprite("skill/", skillIcon);
-    ArtRegistry::addSprite("skill-unlock/", skillIcon);
     ArtRegistry::addSprite("icon-mission-", goalIcon);
     ArtRegistry::addSprite("icon-achievement-", goalIcon);
     ArtRegistry::addSprite("bonus/", buffIcon);

@@ -3,6 +3,7 @@
 void registerSpriteArt() {
     spriteart::registerFrameArt();
     spriteart::registerIconArt();
+    spriteart::registerSkillIconArt();
     spriteart::registerItemArt();
     spriteart::registerPortraitArt();
     spriteart::registerWidgetAnimations();

@@ -15,6 +15,7 @@ namespace spriteart {
 
 void registerFrameArt();
 void registerIconArt();
+void registerSkillIconArt();
 void registerItemArt();
 void registerPortraitArt();
 void registerWidgetAnimations();
@@ -22,6 +23,9 @@ void registerWidgetAnimations();
 // The face a plain button ("" or "button") shows at rest for its image colour: gold for white, the
 // tint for a coloured one, a muted gold for a neutral grey. Labels are chosen to read on it.
 zb::Color buttonFace(zb::Color tint);
+// Whether a picture id is a skill icon with a mark of its own ("skill/fast-punch"), not the
+// stand-in badge an unknown skill gets.
+bool knowsSkillIcon(const std::string& id);
 
 // The rarity colours of the item views, by ItemColor (WHITE .. RED); anything else reads as white.
 zb::Color rarityColor(int color);

@@ -560,6 +560,18 @@ void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, 
         case Hd::Bare:
             break;
     }
+    if (look.beard) {
+        poly(p, f, {add(headC, {-headR * 0.15f, -headR * 0.15f}), add(headC, {headR * 0.95f, -headR * 0.2f}),
+                    add(headC, {headR * 0.7f, -headR * 0.95f}), add(headC, {-headR * 0.1f, -headR * 0.85f})},
+             dark);
+    }
+    if (look.headband) {
+        const float flutter = 0.25f * std::sin(static_cast<float>(ctx.time) * 7.0f);
+        const PointF knot = add(headC, {-headR * 0.95f, headR * 0.38f});
+        limb(p, f, knot, add(knot, {-headR * 1.3f, headR * (-0.2f + flutter)}), 0.06f * s, accent);
+        limb(p, f, knot, add(knot, {-headR * 1.1f, headR * (-0.65f + flutter)}), 0.06f * s, accent);
+        limb(p, f, knot, add(headC, {headR * 0.98f, headR * 0.48f}), 0.1f * s, accent);
+    }
     // The eye looks forward, so a turned actor reads as turned.
     blob(p, f, add(headC, {headR * 0.5f, headR * 0.1f}), headR * 0.2f, headR * 0.16f, eye);
     if (look.head == Hd::Bare || look.head == Hd::Hair) {

@@ -105,7 +105,13 @@ struct Look {
     bool tail = false;
     bool skirt = false;
     bool belt = true;
+    bool headband = false;  // a band of the accent colour round the brow, its ends trailing
+    bool beard = false;
 };
+
+// The fight sprite's look of a hero (0 Brakkon, 1 the princess) and of an enemy kind by code.
+const Look& heroLook(int hero);
+Look enemyLook(const std::string& code);
 
 // Joint angles of one frame, in radians from hanging straight down, forward positive.
 struct Pose {
