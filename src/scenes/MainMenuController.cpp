@@ -1,6 +1,7 @@
 #include "scenes/MainMenuController.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -261,6 +262,25 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     controller.starterPack = starterPackPanel(canvas).ref();
     controller.threeRuby = threeRubyPanel(canvas).ref();
 
+    // The home screen's own panels: the arrows walk their buttons, Enter presses the one in the frame,
+    // Backspace closes (the name entry waits for its OK: Backspace there edits the name).
+    const std::tuple<const char*, const char*, const char*> panels[] = {
+        {"EnterYourName", "BtnOk", nullptr},          {"ThreeRuby", "BtnOkThreeRuby", "BtnOkThreeRuby"},
+        {"StarterPack", nullptr, "BtnCloseStarterPack"}, {"SettingPanel", "BtnOk", "BtnOk"},
+        {"ControlsPanel", "BtnOk", "BtnOk"}};
+    for (const auto& [name, home, back] : panels) {
+        GameObject* panel = child(&root, name);
+        if (!panel || panel->getComponent<MenuKeys>()) continue;
+        std::vector<Ref<Button>> homes, backs;
+        if (home) homes.push_back(buttonBelow(*panel, home));
+        if (back) backs.push_back(buttonBelow(*panel, back));
+        MenuKeys::forPopup(*panel, homes, backs, false);
+    }
+    if (GameObject* settings = child(&root, "SettingPanel")) {
+        // Its CONTROLS page goes over it.
+        if (auto* keys = settings->getComponent<MenuKeys>()) keys->covers.push_back(refOf(child(&root, "ControlsPanel")));
+    }
+
     // Keys: S opens survival from the home screen, never through a screen or message over it; in
     // the popup Enter plays and Backspace closes, as on the other menu panels.
     const auto covers = panelsOverHome();
@@ -301,7 +321,9 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         homeKeys.covers = covers;
     }
     auto& survivalKeys = survival.gameObject().addComponent<MenuKeys>();
+    survivalKeys.walkButtons = true;
     if (GameObject* survivalPanel = survival.gameObject().findChild("Panel")) {
+        survivalKeys.home = {buttonBelow(*survivalPanel, "BtnPlay")};
         survivalKeys.bind(Key::Enter, {buttonBelow(*survivalPanel, "BtnPlay")});
         survivalKeys.bind(Key::Backspace, {buttonBelow(*survivalPanel, "BtnClose")});
     }

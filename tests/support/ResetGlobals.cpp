@@ -34,6 +34,7 @@
 #include "items/ItemFactory.h"
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/AppExit.h"
 #include "platform/core/Camera.h"
 #include "platform/core/InputBindings.h"
 #include "platform/core/Random.h"
@@ -102,6 +103,7 @@ void resetGlobals() {
     HighScoreBoss::restoreInitialValues();
     LevelUpPopup::instance.reset();
     MenuKeys::restoreInitialValues();
+    zb::AppExit::restoreInitialValues();
     Timer::restoreInitialValues();
     MoveController::restoreInitialValues();
     PlayerCommands::restoreInitialValues();
