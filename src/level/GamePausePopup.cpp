@@ -4,8 +4,7 @@
 #include "data/GameConfig.h"
 #include "data/GameError.h"
 #include "data/PlayerData.h"
-#include "level/PrePlay.h"
-#include "level/SurvivalPopup.h"
+#include "level/PlayPrice.h"
 #include "platform/core/Log.h"
 #include "ui/GiftPopup.h"
 #include "ui/MenuKeys.h"
@@ -44,7 +43,7 @@ void GamePausePopup::btnResume() {
 }
 
 int GamePausePopup::restartCost() {
-    return GameConfig::numModeGame == 2 ? SurvivalPopup::kRunPrice : PrePlay::kEnergyCost;
+    return GameConfig::numModeGame == 2 ? PlayPrice::kSurvival : PlayPrice::kLevel;
 }
 
 bool GamePausePopup::btnRestart() {
