@@ -233,12 +233,12 @@ void MenuKeys::update() {
                            Arrow{Key::Down, 0, 1, 1}}) {
         if (!down(a.key)) continue;
         actedFrame_ = frame;
-        const int to = walkButtons ? nearest(a.dx, a.dy) : -1;
-        if (to >= 0) {
+        if (!walkButtons) {
+            step(a.along);
+        } else if (const int to = nearest(a.dx, a.dy); to >= 0) {
+            // Nothing that way: the cursor stays.
             focused_ = to;
             showMark();
-        } else {
-            step(a.along);
         }
         return;
     }
