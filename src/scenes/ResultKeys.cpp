@@ -15,6 +15,8 @@ void addResultKeys(GameResult& result, LevelUpPopup& levelUp, bool escapeToo) {
     keys.covers = {levelUp.group, result.giftGroup};
     if (zb::GameObject* group = levelUp.group.get()) {
         const auto ok = buttonBelow(*group, "BtnClose");
-        MenuKeys::forPopup(*group, {ok}, {ok}, escapeToo);
+        auto& up = group->addComponent<MenuKeys>();
+        up.bind(zb::Key::Enter, {ok});
+        up.bindBack({ok}, escapeToo);
     }
 }
