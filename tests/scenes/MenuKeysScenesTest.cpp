@@ -145,7 +145,8 @@ TEST_F(MenuKeysScenesTest, TheHeroChoiceAndTheNameEntryAreDoneWithKeys) {
     // Letters are the name's, not the home screen's shortcuts (S opens survival).
     type("Syl");
     EXPECT_EQ(field->text(), "Syl");
-    EXPECT_EQ(field->textComponent->text(), std::string("Syl") + InputField::kCaret);
+    EXPECT_EQ(field->textComponent->text(), "Syl");
+    EXPECT_FALSE(field->isSelected());
     EXPECT_FALSE(shown("SurvivalPopup"));
     tap(SDLK_BACKSPACE);
     EXPECT_EQ(field->text(), "Sy");

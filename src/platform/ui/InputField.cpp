@@ -59,8 +59,8 @@ void InputField::setCharacterLimit(int limit) {
 }
 
 void InputField::refresh() {
-    // The caret stands after the text while the player types into it, not over a selection.
-    if (auto* t = textComponent.get()) t->setText(focused_ && !selected_ ? text_ + kCaret : text_);
+    // The caret is the renderer's: it blinks after the text while the field is focused.
+    if (auto* t = textComponent.get()) t->setText(text_);
     if (auto* p = placeholder.get()) p->gameObject().setActive(text_.empty() && !focused_);
     if (auto* s = selection.get()) s->gameObject().setActive(focused_ && selected_);
 }

@@ -12,10 +12,10 @@ class Text;
 
 // A one-line text entry. A click focuses it and selects its text, so what the player types replaces
 // an offered text (a guest name) instead of running on after it; Backspace then clears it and an
-// arrow keeps it, the caret after it. While
-// focused it takes the text typed through Input and shows a caret, Backspace removes the last
-// character, Enter or Escape ends the edit, and so does a press anywhere else. The limit counts
-// characters, not bytes, so a name in any script gets the same room.
+// arrow keeps it, the caret after it. While focused (outlined, with the renderer's blinking caret)
+// it takes the text typed through Input, Backspace removes the last character, Enter or Escape ends
+// the edit, and so does a press anywhere else. The limit counts characters, not bytes, so a name in
+// any script gets the same room.
 class InputField : public Component, public PointerHandler {
 public:
     bool interactable = true;
@@ -27,7 +27,6 @@ public:
     Ref<Graphic> placeholder;
     // Shown behind the text while it is selected.
     Ref<Graphic> selection;
-    static constexpr const char* kCaret = "|";
 
     const std::string& text() const { return text_; }
     // Cut to the limit; onValueChanged only on an actual change.
