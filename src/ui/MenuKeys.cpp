@@ -123,12 +123,27 @@ void MenuKeys::settle() {
             }
         }
         const int n = static_cast<int>(cursor.size());
+        // A walked screen starts on its first button that does not go back (a screen's X is read
+        // first, top right, and Enter should not close what just opened).
+        for (int k = 0; walkButtons && focused_ < 0 && k < n; ++k) {
+            if (usable(k) && !goesBack(cursor[static_cast<std::size_t>(k)].get())) focused_ = k;
+        }
         for (int k = 0; focused_ < 0 && k < n; ++k) {
             const int i = walkButtons ? k : n - 1 - k;
             if (usable(i)) focused_ = i;
         }
     }
     showMark();
+}
+
+bool MenuKeys::goesBack(const zb::Button* b) const {
+    for (const Binding& binding : bindings) {
+        if (binding.key != Key::Backspace) continue;
+        for (const auto& ref : binding.buttons) {
+            if (ref.get() == b) return true;
+        }
+    }
+    return false;
 }
 
 int MenuKeys::nearest(float dx, float dy) const {

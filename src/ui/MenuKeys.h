@@ -61,6 +61,7 @@ private:
     bool anyKeyDown() const;
     bool usable(int stop) const;
     void collectButtons();
+    bool goesBack(const zb::Button* b) const;
     // Keeps the cursor on a stop that can be pressed: `home`, else the first (walked) or the furthest
     // one (a path: the level to play next).
     void settle();
