@@ -13,14 +13,21 @@ namespace {
 
 using zb::Key;
 
-// Buttons that can be pressed below `obj`, hidden branches left out.
-void buttonsBelow(zb::GameObject& obj, std::vector<zb::Button*>& out) {
+// Buttons that can be pressed below `obj`, hidden branches left out, and the branches with keys of
+// their own (a message inside a screen); true when one of those is shown.
+bool buttonsBelow(zb::GameObject& obj, std::vector<zb::Button*>& out) {
+    bool nestedShown = false;
     for (zb::Transform* child : obj.transform().children()) {
         zb::GameObject& o = child->gameObject();
         if (!o.activeSelf()) continue;
+        if (o.getComponent<MenuKeys>()) {
+            nestedShown = true;
+            continue;
+        }
         if (auto* b = o.getComponent<zb::Button>(); b && b->isUsable()) out.push_back(b);
-        buttonsBelow(o, out);
+        nestedShown = buttonsBelow(o, out) || nestedShown;
     }
+    return nestedShown;
 }
 
 zb::Vec2 centreOf(const zb::Button& b) {
@@ -97,7 +104,7 @@ zb::Button* MenuKeys::focusedButton() const {
 void MenuKeys::collectButtons() {
     const zb::Button* was = focusedButton();
     std::vector<zb::Button*> found;
-    buttonsBelow(gameObject(), found);
+    nestedShown_ = buttonsBelow(gameObject(), found);
     // Reading order: rows of 32 pixels top to bottom, left to right within a row.
     auto row = [](const zb::Button* b) { return static_cast<int>(std::floor(centreOf(*b).y / 32.0f)); };
     std::stable_sort(found.begin(), found.end(), [&](const zb::Button* a, const zb::Button* b) {
@@ -215,6 +222,8 @@ void MenuKeys::update() {
     if (frame == actedFrame_ || covered()) return;
     // Pages turn and levels open under the cursor without a key: it follows.
     settle();
+    // A message inside the screen with keys of its own answers them instead.
+    if (nestedShown_) return;
     if (!anyKeyDown()) return;
     // Letters typed into a field (a name) are text, not commands; Enter ends the edit and confirms.
     const zb::UiInput* ui = zb::UiInput::find();

@@ -71,6 +71,7 @@ private:
     void showMark();
 
     int focused_ = -1;
+    bool nestedShown_ = false;
     zb::Ref<zb::GameObject> frame_;
     // One key press acts once: a message closed by Enter does not let the screen below take the Enter.
     static inline std::int64_t actedFrame_ = -1;

@@ -204,4 +204,26 @@ TEST_F(MenuKeysTest, WhileANameIsTypedOnlyEnterActsAndItConfirms) {
     EXPECT_FALSE(field.isFocused());
 }
 
+TEST_F(MenuKeysTest, AMessageInsideAScreenWithKeysOfItsOwnTakesThemWhileItIsShown) {
+    GameObject& screenObj = screen("Screen");
+    int screenPresses = 0, messagePresses = 0;
+    Button& own = counter(screenObj, "BtnOwn", screenPresses);
+    auto& screenKeys = MenuKeys::forPopup(screenObj, {own.ref<Button>()}, {}, false);
+    GameObject& message = UiBuilder::panel(screenObj, "Message", UiPlace::fill(), Color::black()).gameObject();
+    GameObject* messageObj = &message;
+    Button& ok = UiBuilder::button(message, "BtnOk", UiPlace::at(0, 200, 100, 50), "OK", [&, messageObj] {
+        ++messagePresses;
+        messageObj->setActive(false);
+    });
+    MenuKeys::forPopup(message, {ok.ref<Button>()}, {ok.ref<Button>()}, false);
+    engine->step();
+    EXPECT_EQ(screenKeys.focusedButton(), &own) << "the message's OK is not one of the screen's stops";
+
+    key(Key::Enter);
+    EXPECT_EQ(messagePresses, 1);
+    EXPECT_EQ(screenPresses, 0);
+    key(Key::Enter);
+    EXPECT_EQ(screenPresses, 1);
+}
+
 }  // namespace
