@@ -1,5 +1,6 @@
 #include "scenes/MainMenuController.h"
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -312,11 +313,28 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         // The left column's screens, each on the first letter a player would try.
         GameObject* bar = child(&root, "MenuBar");
         const std::pair<Key, const char*> entries[] = {
-            {Key::Enter, "BtnStoryMap"}, {Key::B, "BtnBossMap"},  {Key::I, "BtnInventory"},
+            {Key::B, "BtnBossMap"},  {Key::I, "BtnInventory"},
             {Key::H, "BtnHero"},         {Key::U, "BtnUpgrade"},  {Key::L, "BtnLibrary"},
             {Key::K, "BtnSkills"},       {Key::C, "BtnCraft"},    {Key::P, "BtnProfile"}};
         for (const auto& [key, name] : entries) {
             if (Ref<Button> b = bar ? buttonBelow(*bar, name) : Ref<Button>(); b.get()) homeKeys.bind(key, {b});
+        }
+        // The arrows walk every button of the home screen by position; the cursor starts on STORY, so
+        // Enter opens the story map until the player moves it.
+        homeKeys.byPosition = true;
+        if (GameObject* storyEntry = bar ? findBelow(*bar, "BtnStoryMap") : nullptr) {
+            homeKeys.home = {storyEntry->getComponent<Button>()->ref<Button>()};
+        }
+        std::function<void(GameObject&)> addButtons = [&](GameObject& o) {
+            for (Transform* t : o.transform().children()) {
+                if (auto* b = t->gameObject().getComponent<Button>()) homeKeys.cursor.push_back(b->ref<Button>());
+                addButtons(t->gameObject());
+            }
+        };
+        if (bar) addButtons(*bar);
+        addButtons(*column);
+        for (const char* name : {"BtnHeroes", "BtnSetting"}) {
+            if (Ref<Button> b = buttonBelow(root, name); b.get()) homeKeys.cursor.push_back(b);
         }
         homeKeys.covers = covers;
     }

@@ -257,7 +257,7 @@ void MenuKeys::update() {
                            Arrow{Key::Down, 0, 1, 1}}) {
         if (!down(a.key)) continue;
         actedFrame_ = frame;
-        if (!walkButtons) {
+        if (!walkButtons && !byPosition) {
             step(a.along);
         } else if (const int to = nearest(a.dx, a.dy); to >= 0) {
             // Nothing that way: the cursor stays.

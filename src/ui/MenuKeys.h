@@ -33,6 +33,9 @@ public:
     // Every button below the screen that can be pressed is a stop, in reading order, and the arrows go
     // to the nearest one their way: for popups, whose buttons come and go with what they show.
     bool walkButtons = false;
+    // The arrows go to the nearest stop their way (always so for walked screens); otherwise they walk
+    // the stops in order.
+    bool byPosition = false;
     // The stops the cursor starts on, the first usable one (a popup's OK); with none, a walked screen
     // starts on its first stop and a path on its furthest one.
     std::vector<zb::Ref<zb::Button>> home;

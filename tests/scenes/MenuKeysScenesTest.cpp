@@ -278,3 +278,17 @@ TEST_F(MenuKeysScenesTest, ExitGameInSettingsAsksTheRunToEnd) {
     ASSERT_TRUE(find("BtnExitGame")->getComponent<Button>()->click());
     EXPECT_TRUE(AppExit::requested());
 }
+
+TEST_F(MenuKeysScenesTest, OnTheHomeScreenTheArrowsMoveTheFrameAndEnterOpensWhatItFrames) {
+    toMenu();
+    // It starts on STORY; Down is the button under it, Right the column across.
+    EXPECT_TRUE(find("BtnStoryMap")->findChild("FocusFrame"));
+    tap(SDLK_DOWN);
+    ASSERT_TRUE(find("BtnBossMap")->findChild("FocusFrame"));
+    tap(SDLK_RETURN);
+    EXPECT_TRUE(shown("SelectLevelBoss"));
+    tap(SDLK_BACKSPACE);
+    EXPECT_FALSE(shown("SelectLevelBoss"));
+    tap(SDLK_RIGHT);
+    EXPECT_EQ(find("BtnBossMap")->findChild("FocusFrame"), nullptr) << "the frame went across";
+}
