@@ -10,6 +10,7 @@
 
 #include "data/DataHolder.h"
 #include "level/SelectHero.h"
+#include "platform/core/AppExit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/CanvasSnapshot.h"
@@ -37,6 +38,7 @@ int runGame(const AppOptions& options) {
     engine.scenes().loadScene("SelectCharacter");
     int frames = 0;
     const int budget = options.frames.value_or(60);
+    zb::AppExit::restoreInitialValues();
     auto step = [&] {
         engine.step();
         ++frames;
@@ -51,7 +53,7 @@ int runGame(const AppOptions& options) {
         }
         while (frames < budget + 600 && engine.scenes().activeScene().name() != "MainMenu") step();
     }
-    while (frames < budget) step();
+    while (frames < budget && !zb::AppExit::requested()) step();
 
     for (const auto& name : options.clicks) {
         zb::Button* button = nullptr;
@@ -64,6 +66,11 @@ int runGame(const AppOptions& options) {
             return 1;
         }
         for (int i = 0; i < 30; ++i) step();
+        // The game's own Exit ends the run as it closes the window.
+        if (zb::AppExit::requested()) {
+            zb::Log::info("exit: asked from the game");
+            break;
+        }
     }
 
     if (!options.screenshot.empty()) {

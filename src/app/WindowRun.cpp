@@ -18,6 +18,7 @@
 #include "level/PrePlay.h"
 #include "level/SelectHero.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/AppExit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/InputBindings.h"
@@ -159,6 +160,7 @@ std::unique_ptr<WindowGame> WindowGame::open(const AppOptions& options, std::str
     eo.serverUrl = options.serverUrl;
     eo.seed = options.seed;
     game->engine_ = std::make_unique<zb::Engine>(eo);
+    zb::AppExit::restoreInitialValues();
     zb::Engine& engine = *game->engine_;
     zb::Log::info("start (window, " + game->window_->rendererName() + "): data in " + options.dataDir.string() +
                   (options.serverUrl.empty() ? ", offline" : ", server " + options.serverUrl));
@@ -263,6 +265,8 @@ bool WindowGame::frame(const std::function<void()>& beforePresent) {
     if (!loop_.shown() && (SDL_GetWindowFlags(window_->sdlWindow()) & SDL_WINDOW_MINIMIZED)) SDL_Delay(100);
     window_->present();
     ++frames_;
+    // The game's Exit leaves by the same way as the window's close button.
+    if (zb::AppExit::requested()) quit_ = true;
     return !quit_;
 }
 

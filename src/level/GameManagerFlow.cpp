@@ -364,6 +364,10 @@ zb::Routine GameManager::leaving(std::string sceneName) {
 }
 
 void GameManager::openPopupGamePause() {
+    // The pause key under a result screen would stop the clock of a level that is over.
+    if (GameResult* result = GameResult::ins.get(); result && result->popup && result->popup->activeInHierarchy()) {
+        return;
+    }
     const PlayerCommands::Note note("openPopupGamePause");
     show(popupGamePause, true);
     setVolumeCharacter(0.0f);

@@ -1,6 +1,13 @@
 #include "level/GamePausePopup.h"
 
+#include "data/DataHolder.h"
 #include "data/GameConfig.h"
+#include "data/GameError.h"
+#include "data/PlayerData.h"
+#include "level/PlayPrice.h"
+#include "platform/core/Log.h"
+#include "ui/GiftPopup.h"
+#include "ui/MenuKeys.h"
 #include "level/GameManager.h"
 #include "level/PlayerCommands.h"
 #include "platform/anim/StateAnimator.h"
@@ -11,6 +18,7 @@
 #include "platform/ui/UiBuilder.h"
 
 void GamePausePopup::onEnable() {
+    closing_ = false;
     if (auto* s = sliderSound.get()) s->setValueWithoutNotify(GameConfig::soundVolume);
     if (auto* s = sliderMusic.get()) s->setValueWithoutNotify(GameConfig::musicVolume);
     if (auto* a = _animator.get()) a->play("open");
@@ -25,10 +33,51 @@ void GamePausePopup::gameResume() {
 }
 
 void GamePausePopup::btnResume() {
+    // Escape and the RESUME button may both arrive while it closes: one resume is enough.
+    if (closing_ || leaving_) return;
+    closing_ = true;
     const PlayerCommands::Note note("btnResume");
     zb::Time::setTimeScale(1.0f);
     if (auto* a = _animator.get()) a->play("close");
     if (auto* gm = _gamemanager.get()) gm->setVolumeCharacter(GameConfig::soundVolume);
+}
+
+int GamePausePopup::restartCost() {
+    return GameConfig::numModeGame == 2 ? PlayPrice::kSurvival : PlayPrice::kLevel;
+}
+
+bool GamePausePopup::btnRestart() {
+    if (closing_ || leaving_) return false;
+    DataHolder* hub = DataHolder::Instance();
+    PlayerData* player = hub ? hub->playerData.get() : nullptr;
+    GameManager* gm = _gamemanager.get();
+    if (!player || !gm) return false;
+    try {
+        player->addEnergy(-restartCost());
+    } catch (const GameError& e) {
+        zb::Log::info(std::string("restart refused: ") + e.what());
+        if (e.code() == "NOT_ENOUGHT_ENERGY") {
+            if (GiftPopup* popup = GiftPopup::ins.get()) popup->onShowNotEnergy();
+        }
+        return false;
+    }
+    // A story or boss level started again counts as a play, as from its pre-play panel.
+    if (GameConfig::numModeGame != 2) {
+        player->playCount += 1;
+        player->save();
+    }
+    leaving_ = true;
+    zb::Time::setTimeScale(1.0f);
+    gm->loadScene("GamePlay");
+    return true;
+}
+
+void GamePausePopup::btnLeave() {
+    GameManager* gm = _gamemanager.get();
+    if (leaving_ || !gm) return;
+    leaving_ = true;
+    zb::Time::setTimeScale(1.0f);
+    gm->loadSceneHome();
 }
 
 void GamePausePopup::onSoundChange() {
@@ -47,7 +96,7 @@ GamePausePopup& GamePausePopup::build(zb::Canvas& canvas, GameManager& gm) {
     using zb::UiBuilder;
     using zb::UiPlace;
     auto& shade = UiBuilder::panel(canvas, "PopupGamePause", UiPlace::fill(), Color::rgba(0, 0, 0, 0.55f));
-    auto& box = UiBuilder::panel(shade, "Panel", UiPlace::centered(560, 380), Color::rgba(0.12f, 0.1f, 0.18f, 0.95f));
+    auto& box = UiBuilder::panel(shade, "Panel", UiPlace::centered(560, 470), Color::rgba(0.12f, 0.1f, 0.18f, 0.95f));
     UiBuilder::text(box, "Title", UiPlace::at(0, 20, 560, 60), "PAUSED", 40);
     UiBuilder::text(box, "SoundLabel", UiPlace::at(40, 110, 160, 40), "Sound", 26, Color::white(),
                     zb::TextAlign::MiddleLeft);
@@ -78,9 +127,21 @@ GamePausePopup& GamePausePopup::build(zb::Canvas& canvas, GameManager& gm) {
     music.onValueChanged.subscribe([self](float) {
         if (auto* p = self.get()) p->onMusicChange();
     });
-    UiBuilder::button(box, "BtnResume", UiPlace::at(180, 260, 200, 70), "RESUME", [self] {
+    auto& resume = UiBuilder::button(box, "BtnResume", UiPlace::at(140, 228, 280, 62), "RESUME", [self] {
         if (auto* p = self.get()) p->btnResume();
     });
+    auto& restart = UiBuilder::button(box, "BtnRestart", UiPlace::at(140, 302, 280, 62), "RESTART", [self] {
+        if (auto* p = self.get()) p->btnRestart();
+    });
+    UiBuilder::text(restart, "Cost", UiPlace::corner({1.0f, 0.5f}, 70, 40, -8, 0),
+                    "-" + std::to_string(restartCost()), 22, Color::rgba(0.1f, 0.25f, 0.45f), zb::TextAlign::MiddleRight);
+    auto& leave = UiBuilder::button(box, "BtnLeave", UiPlace::at(140, 376, 280, 62), "LEAVE LEVEL", [self] {
+        if (auto* p = self.get()) p->btnLeave();
+    });
+    (void)leave;
+    // Escape and P reach RESUME through the pause key's own binding; Backspace and the pad's B resume
+    // here.
+    MenuKeys::forPopup(shade.gameObject(), {resume.ref<zb::Button>()}, {resume.ref<zb::Button>()}, false);
     shade.gameObject().setActive(false);
     gm.popupGamePause = shade.gameObject().ref();
     return popup;

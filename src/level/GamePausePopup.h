@@ -11,6 +11,9 @@ class StateAnimator;
 class GameManager;
 
 // The pause popup of a level: game time stops while it is open; its sliders set the two volumes.
+// RESTART plays the level again on the same terms as starting it (its energy is paid again, and a
+// short bar refuses with the not-enough-energy message); LEAVE LEVEL goes home as the level's home
+// button does.
 class GamePausePopup : public zb::Component {
 public:
     zb::Ref<zb::StateAnimator> _animator;
@@ -24,10 +27,21 @@ public:
     // The end of the closing animation.
     void gameResume();
     void btnResume();
+    // False when refused (not enough energy) or when the level is already being left.
+    bool btnRestart();
+    void btnLeave();
+    // What a restart costs in the mode being played.
+    static int restartCost();
     void onSoundChange();
     void onMusicChange();
 
     void onEnable() override;
+
+private:
+    bool closing_ = false;
+    bool leaving_ = false;
+
+public:
 
     // Laid out hidden in the level's canvas, wired to the controller.
     static GamePausePopup& build(zb::Canvas& canvas, GameManager& gm);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/NetworkAble.h"
+#include "level/PlayPrice.h"
 #include "platform/core/GameObject.h"
 
 namespace zb {
@@ -20,7 +21,7 @@ class LevelData;
 // with its recorded result), or a video for the stat bonus of the next level.
 class PrePlay : public NetworkAble {
 public:
-    static constexpr int kEnergyCost = 10;
+    static constexpr int kEnergyCost = PlayPrice::kLevel;
     static constexpr int kFreeSlotsNeeded = 3;
     static constexpr const char* kTopPath = "/zorvik-brawl2/getListTop.php";
     static constexpr const char* kLoadingName = "Loading ...";

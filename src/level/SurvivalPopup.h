@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "level/PlayPrice.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -16,7 +17,7 @@ class Text;
 class SurvivalPopup : public zb::Component {
 public:
     static constexpr int kPowerUpPrice = 60;
-    static constexpr int kRunPrice = 20;
+    static constexpr int kRunPrice = PlayPrice::kSurvival;
     static constexpr int kPowerUps = 4;
     // What each power-up does, by button: attack, defence, health, experience.
     static constexpr std::array<const char*, kPowerUps> kDescriptions{

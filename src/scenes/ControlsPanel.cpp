@@ -25,10 +25,12 @@ GameObject& buildControlsPanel(Canvas& canvas) {
 
     const auto bindings = ControlSettings::defaultBindings();
     const std::size_t perColumn = (bindings.size() + 1) / 2;
+    // Seven rows a column still keep clear of the hint line above the buttons.
+    const float rowStep = perColumn > 6 ? 62.0f : 70.0f;
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const InputBinding& b = bindings[i];
         const float x = i < perColumn ? 30.0f : 530.0f;
-        const float y = 80.0f + 70.0f * static_cast<float>(i % perColumn);
+        const float y = 80.0f + rowStep * static_cast<float>(i % perColumn);
         UiBuilder::text(panel, "Label" + b.action, UiPlace::at(x, y, 150, 56), b.label, 22, Color::white(),
                         TextAlign::MiddleLeft);
         const std::string action = b.action;

@@ -9,6 +9,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/SceneStyle.h"
+#include "ui/MenuKeys.h"
 #include "ui/SoundManager.h"
 
 using namespace zb;
@@ -172,10 +173,12 @@ GameObject& dialog(UiParent parent, const std::string& name, const std::string& 
     auto& box = UiBuilder::panel(dim, "Panel", UiPlace::centered(560, h), SceneStyle::kPanel);
     UiBuilder::text(box, "Title", UiPlace::at(0, 12, 560, 50), title, 32, SceneStyle::kGold);
     GameObject* self = &dim.gameObject();
-    UiBuilder::button(box, "BtnOk" + name, UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -20), "OK", [self] {
+    auto& ok = UiBuilder::button(box, "BtnOk" + name, UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -20), "OK", [self] {
         if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
         self->setActive(false);
     });
+    // Over the screen, it takes the keys while it is shown.
+    MenuKeys::forPopup(dim.gameObject(), {ok.ref<Button>()}, {ok.ref<Button>()}, false);
     dim.gameObject().setActive(false);
     return dim.gameObject();
 }

@@ -41,9 +41,7 @@ GameObject& notEnoughRubyPanel(GameObject& layer) {
                                      back();
                                      self->setActive(false);
                                  });
-    auto& keys = dim.gameObject().addComponent<MenuKeys>();
-    keys.bind(Key::Enter, {ok.ref<Button>()});
-    keys.bind(Key::Backspace, {ok.ref<Button>()});
+    MenuKeys::forPopup(dim.gameObject(), {ok.ref<Button>()}, {ok.ref<Button>()}, false);
     dim.gameObject().setActive(false);
     return dim.gameObject();
 }
@@ -101,6 +99,7 @@ Extend& buildExtendPanel(GameObject& layer) {
     auto& row = UiBuilder::node(box, "Offers", UiPlace::at((kBoxW - rowW) / 2.0f, 134, rowW, kOfferH));
     UiBuilder::layout(row, LayoutGroup::Kind::Row, kOfferGap);
     auto& keys = dim.gameObject().addComponent<MenuKeys>();
+    keys.walkButtons = true;
     for (int i = 0; i < n; ++i) {
         Button& b = offerButton(row, numbers[static_cast<std::size_t>(i)], width, extend);
         extend.offers.push_back({numbers[static_cast<std::size_t>(i)], b.ref<Button>()});

@@ -41,6 +41,10 @@
 #include "ui/MessageLayer.h"
 #include "ui/SoundBank.h"
 #include "ui/TutorialGamePlay.h"
+#include "ui/MenuKeys.h"
+#include "ui/NotificationPopup.h"
+#include "scenes/MenuPanel.h"
+#include "scenes/ResultKeys.h"
 #include "platform/ui/SortingOverride.h"
 #include "hero/ButtonTimeCountDown.h"
 
@@ -326,6 +330,14 @@ void addTutorial(Canvas& canvas, GameManager& gm) {
     gm.tutorialGroup = dim.gameObject().ref();
 }
 
+// NEXT under the cursor, Enter goes on; the "Are you ready?" message over it takes the keys first.
+void addTutorialKeys(GameManager& gm, const MessageLayer& messages) {
+    GameObject* group = gm.tutorialGroup.get();
+    if (!group) return;
+    MenuKeys& keys = MenuKeys::forPopup(*group, {buttonBelow(*group, "BtnContinue")}, {}, false);
+    if (NotificationPopup* note = messages.notification.get()) keys.covers.push_back(note->gameObject().ref());
+}
+
 }  // namespace
 
 void buildGamePlay(Scene& /*scene*/) {
@@ -369,8 +381,12 @@ void buildGamePlay(Scene& /*scene*/) {
     }
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
     GamePausePopup::build(popups, gm);
-    buildSpecialGift(GameResult::build(popups, &gm));
-    LevelUpPopup::build(popups);
+    GameResult& result = GameResult::build(popups, &gm);
+    buildSpecialGift(result);
+    LevelUpPopup& levelUp = LevelUpPopup::build(popups);
     addLoadingCover(popups, gm);
-    MessageLayer::build(popups);
+    MessageLayer messages = MessageLayer::build(popups);
+    // In a level Escape is free to go back: the pause key stands aside under a result screen.
+    addResultKeys(result, levelUp, true);
+    addTutorialKeys(gm, messages);
 }

@@ -91,7 +91,9 @@ GameObject& buildGiftScreen(Canvas& canvas) {
                        }
                    }};
 
-    auto& keys = panel.root.addComponent<MenuKeys>();
+    // The tabs take the arrows and Enter themselves: no cursor of buttons.
+    auto& keys = *panel.root.getComponent<MenuKeys>();
+    keys.walkButtons = false;
     keys.bind(Key::Backspace, {buttonBelow(panel.root, "BtnClose")});
     UiBuilder::text(body, "KeysHint", UiPlace::at(40, 588, 1200, 30),
                     "Tab / arrows: switch tab   Enter: claim   Backspace: close", 18, SceneStyle::kHint,

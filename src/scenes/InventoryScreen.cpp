@@ -307,7 +307,7 @@ void buildInventoryScreen(Canvas& canvas, RectTransform& menuBar) {
         }
     }
     // E opens the shown tab's slot panel, unless a pop-up is over the screen.
-    auto& keys = panel.root.addComponent<MenuKeys>();
+    auto& keys = *panel.root.getComponent<MenuKeys>();
     std::vector<Ref<Button>> extendButtons;
     for (GameObject* p : pages) {
         for (const char* name : extendNames) {

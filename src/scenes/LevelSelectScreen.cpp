@@ -18,6 +18,7 @@
 #include "scenes/SceneStyle.h"
 #include "scenes/SpecialGiftScreen.h"
 #include "ui/LoadingHelper.h"
+#include "scenes/ResultKeys.h"
 #include "ui/MenuKeys.h"
 #include "ui/OutOfSlotItem.h"
 #include "ui/SoundManager.h"
@@ -150,9 +151,7 @@ GameObject& dialog(UiParent parent, const std::string& name, const std::string& 
         click();
         self->setActive(false);
     });
-    auto& keys = dim.gameObject().addComponent<MenuKeys>();
-    keys.bind(Key::Enter, {ok.ref<Button>()});
-    keys.bind(Key::Backspace, {ok.ref<Button>()});
+    MenuKeys::forPopup(dim.gameObject(), {ok.ref<Button>()}, {ok.ref<Button>()}, false);
     dim.gameObject().setActive(false);
     return dim.gameObject();
 }
@@ -169,7 +168,9 @@ struct Maps {
 // The first object of that name below `parent`, depth first.
 // Backspace closes a menu screen, as its X does.
 MenuKeys& screenKeys(GameObject& root) {
-    auto& keys = root.addComponent<MenuKeys>();
+    // The map's own path of levels is the cursor.
+    auto& keys = *root.getComponent<MenuKeys>();
+    keys.walkButtons = false;
     keys.bind(Key::Backspace, {buttonBelow(root, "BtnClose")});
     return keys;
 }
@@ -363,6 +364,8 @@ PrePlay& prePlayPanel(GameObject& root) {
     UiBuilder::image(playBtn, "Icon", UiPlace::at(12, 12, 40, 40), "ui/energy", SceneStyle::kEnergy);
     // Enter plays, S skips, V asks for the video, Backspace closes.
     auto& keys = root.addComponent<MenuKeys>();
+    keys.walkButtons = true;
+    keys.home = {playBtn.ref<Button>()};
     keys.bind(Key::Enter, {playBtn.ref<Button>()});
     keys.bind(Key::S, {skip.ref<Button>()});
     keys.bind(Key::V, {video.ref<Button>()});
@@ -403,11 +406,15 @@ PrePlay& prePlayPanel(GameObject& root) {
                                          warnObj->setActive(false);
                                      });
     auto& warnKeys = warning.gameObject().addComponent<MenuKeys>();
+    warnKeys.walkButtons = true;
+    warnKeys.home = {ok.ref<Button>()};
     warnKeys.bind(Key::Enter, {ok.ref<Button>()});
     warnKeys.bind(Key::E, {extend.ref<Button>()});
     warnKeys.bind(Key::Backspace, {cancel.ref<Button>()});
     warning.gameObject().setActive(false);
     pre.outSlotItems = warning.gameObject().ref();
+    // Its own messages take the keys while they are shown.
+    keys.covers = {pre.notEnoughtStamina, pre.notEnoughtSkip, pre.outSlotItems};
 
     // Its own loading canvas, above everything, for the level scene.
     auto& loadingCanvas = UiBuilder::canvas("CanvasLoading", kLoadingSortingOrder);
@@ -474,15 +481,8 @@ void buildLevelSelectScreens(Canvas& canvas, RectTransform& menuBar) {
     LevelUpPopup& levelUp = LevelUpPopup::build(canvas);
     pre.gameResult = result.ref<GameResult>();
 
-    // Keys on the result screen: Enter goes on, Backspace goes home; the level-up popup over it takes
-    // Enter first.
-    GameObject& resultRoot = result.gameObject();
-    auto& resultKeys = result.popup->addComponent<MenuKeys>();
-    resultKeys.bind(Key::Enter, {buttonBelow(resultRoot, "BtnNextWin"), buttonBelow(resultRoot, "BtnHome")});
-    resultKeys.bind(Key::Backspace, {buttonBelow(resultRoot, "BtnHome")});
-    auto& levelUpKeys = levelUp.group->addComponent<MenuKeys>();
-    levelUpKeys.bind(Key::Enter, {buttonBelow(*levelUp.group, "BtnClose")});
-    resultKeys.covers = {levelUp.group, result.giftGroup};
+    // Escape stays the home screen's quit key here.
+    addResultKeys(result, levelUp, false);
     for (MenuKeys* keys : {maps.storyKeys, maps.bossKeys, &preKeys}) {
         if (keys != &preKeys) keys->covers.push_back(prePlayRoot.gameObject().ref());
         keys->covers.push_back(result.popup);

@@ -1,6 +1,8 @@
 #include "scenes/MainMenuController.h"
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -352,6 +354,25 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     controller.starterPack = starterPackPanel(canvas).ref();
     controller.threeRuby = threeRubyPanel(canvas).ref();
 
+    // The home screen's own panels: the arrows walk their buttons, Enter presses the one in the frame,
+    // Backspace closes (the name entry waits for its OK: Backspace there edits the name).
+    const std::tuple<const char*, const char*, const char*> panels[] = {
+        {"EnterYourName", "BtnOk", nullptr},          {"ThreeRuby", "BtnOkThreeRuby", "BtnOkThreeRuby"},
+        {"StarterPack", nullptr, "BtnCloseStarterPack"}, {"SettingPanel", "BtnOk", "BtnOk"},
+        {"ControlsPanel", "BtnOk", "BtnOk"}};
+    for (const auto& [name, home, back] : panels) {
+        GameObject* panel = child(&root, name);
+        if (!panel || panel->getComponent<MenuKeys>()) continue;
+        std::vector<Ref<Button>> homes, backs;
+        if (home) homes.push_back(buttonBelow(*panel, home));
+        if (back) backs.push_back(buttonBelow(*panel, back));
+        MenuKeys::forPopup(*panel, homes, backs, false);
+    }
+    if (GameObject* settings = child(&root, "SettingPanel")) {
+        // Its CONTROLS page goes over it.
+        if (auto* keys = settings->getComponent<MenuKeys>()) keys->covers.push_back(refOf(child(&root, "ControlsPanel")));
+    }
+
     // Keys: S opens survival from the home screen, never through a screen or message over it; in
     // the popup Enter plays and Backspace closes, as on the other menu panels.
     const auto covers = panelsOverHome();
@@ -390,16 +411,32 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         homeKeys.bind(Key::M, {home("BtnMission")});
         // The screens, each on the first letter a player would try.
         const std::pair<Key, const char*> entries[] = {
-            {Key::Enter, "BtnStoryMap"}, {Key::B, "BtnBossMap"},  {Key::I, "BtnInventory"},
+            {Key::B, "BtnBossMap"},  {Key::I, "BtnInventory"},
             {Key::H, "BtnHero"},         {Key::U, "BtnUpgrade"},  {Key::L, "BtnLibrary"},
             {Key::K, "BtnSkills"},       {Key::C, "BtnCraft"},    {Key::P, "BtnProfile"}};
         for (const auto& [key, name] : entries) {
             if (Ref<Button> b = home(name); b.get()) homeKeys.bind(key, {b});
         }
+        // The arrows walk every button of the home screen by position; the cursor starts on STORY, so
+        // Enter opens the story map until the player moves it.
+        homeKeys.byPosition = true;
+        if (Ref<Button> story = home("BtnStoryMap"); story.get()) homeKeys.home = {story};
+        std::function<void(GameObject&)> addButtons = [&](GameObject& o) {
+            for (Transform* t : o.transform().children()) {
+                if (auto* b = t->gameObject().getComponent<Button>()) homeKeys.cursor.push_back(b->ref<Button>());
+                addButtons(t->gameObject());
+            }
+        };
+        // Every group of the home screen, profile, heroes and settings included.
+        for (const char* group : {"MenuBar", "HomePlay", "HomeModes", "HomeColumn", "HomeMore"}) {
+            if (GameObject* g = findBelow(root, group)) addButtons(*g);
+        }
         homeKeys.covers = covers;
     }
     auto& survivalKeys = survival.gameObject().addComponent<MenuKeys>();
+    survivalKeys.walkButtons = true;
     if (GameObject* survivalPanel = survival.gameObject().findChild("Panel")) {
+        survivalKeys.home = {buttonBelow(*survivalPanel, "BtnPlay")};
         survivalKeys.bind(Key::Enter, {buttonBelow(*survivalPanel, "BtnPlay")});
         survivalKeys.bind(Key::Backspace, {buttonBelow(*survivalPanel, "BtnClose")});
     }

@@ -6,6 +6,8 @@
 #include "data/CounterFather.h"
 #include "data/DataHolder.h"
 #include "data/EnterYourName.h"
+#include "platform/core/AppExit.h"
+#include "platform/core/Log.h"
 #include "data/PlayerData.h"
 #include "economy/CountDownEnergy.h"
 #include "level/SelectHero.h"
@@ -130,9 +132,16 @@ GameObject& settingsPanel(Canvas& canvas) {
     });
     setting.shakeLabel = shake.gameObject().findChild("Text")->getComponent<Text>()->ref<Text>();
     GameObject& controls = buildControlsPanel(canvas);
-    UiBuilder::button(panel, "BtnControls", UiPlace::at(200, 316, 240, 56), "CONTROLS", [&controls] {
+    UiBuilder::button(panel, "BtnControls", UiPlace::at(70, 316, 240, 56), "CONTROLS", [&controls] {
         click();
         controls.setActive(true);
+    });
+    // Closes the program, as the window's close button does; what is set here is kept first.
+    UiBuilder::button(panel, "BtnExitGame", UiPlace::at(330, 316, 240, 56), "EXIT GAME", [&setting] {
+        click();
+        setting.save();
+        Log::info("exit game pressed");
+        AppExit::request();
     });
     GameObject* dimObj = &dim.gameObject();
     UiBuilder::button(panel, "BtnOk", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [&setting, dimObj] {

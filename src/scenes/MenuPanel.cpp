@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/SceneStyle.h"
+#include "ui/MenuKeys.h"
 #include "ui/SoundManager.h"
 
 using namespace zb;
@@ -21,6 +22,11 @@ MenuPanel makeMenuPanel(Canvas& canvas, const std::string& name, const std::stri
         self->setActive(false);
     });
     auto& body = UiBuilder::node(root, "Body", UiPlace::at(0, 100, 1280, 620));
+    // Every screen answers the keys: the arrows walk its buttons, Enter presses the one in the frame,
+    // Backspace closes it as its X does. Screens add their own keys to this one.
+    auto& keys = root.gameObject().addComponent<MenuKeys>();
+    keys.walkButtons = true;
+    keys.bindBack({buttonBelow(root.gameObject(), "BtnClose")}, false);
     root.gameObject().setActive(false);
     return {root.gameObject(), body};
 }

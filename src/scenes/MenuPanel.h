@@ -11,7 +11,7 @@ class RectTransform;
 }  // namespace zb
 
 // A screen of the main menu: a full-canvas panel over the home screen with a title bar and a close
-// button, hidden until opened. Screens lay their widgets out inside `body` (1280 x 620 below the bar).
+// button, hidden until opened. Its MenuKeys (on `root`) walk its buttons and close it on Backspace. Screens lay their widgets out inside `body` (1280 x 620 below the bar).
 struct MenuPanel {
     zb::GameObject& root;
     zb::RectTransform& body;

@@ -188,7 +188,9 @@ GameObject& buildMissionScreen(Canvas& canvas) {
         click();
         boardPtr->nextTab();
     });
-    auto& keys = panel.root.addComponent<MenuKeys>();
+    // Its arrows turn the tabs and Enter claims: no cursor of buttons.
+    auto& keys = *panel.root.getComponent<MenuKeys>();
+    keys.walkButtons = false;
     for (Key k : {Key::Tab, Key::Left, Key::Right}) keys.bind(k, {nextTab.ref<Button>()});
     keys.bind(Key::Enter, claims);
     keys.bind(Key::Backspace, {buttonBelow(panel.root, "BtnClose")});

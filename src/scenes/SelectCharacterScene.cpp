@@ -1,5 +1,7 @@
 #include "scenes/SelectCharacterScene.h"
 
+#include <vector>
+
 #include "level/SelectHero.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/ui/Button.h"
@@ -7,9 +9,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/MenuPanel.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
 #include "ui/SoundBank.h"
+#include "ui/MenuKeys.h"
 #include "ui/SoundManager.h"
 
 using namespace zb;
@@ -77,6 +81,7 @@ void buildSelectCharacter(Scene& /*scene*/) {
     select.princessDarkButtons = playButtons("PrincessDarkButtons").ref();
 
     // The two choices, left and right of the stage.
+    std::vector<Ref<Button>> choices;
     for (int id = 0; id < 2; ++id) {
         const HeroLook& look = kHeroes[id];
         const float x = id == 0 ? 60.0f : 1280.0f - 60.0f - 260.0f;
@@ -86,6 +91,7 @@ void buildSelectCharacter(Scene& /*scene*/) {
                                         select.selectLevel(id);
                                     });
         b.gameObject().getComponent<Image>()->color = look.accent.withAlpha(0.85f);
+        choices.push_back(b.ref<Button>());
     }
 
     // The loading screen, shown by play.
@@ -93,4 +99,14 @@ void buildSelectCharacter(Scene& /*scene*/) {
     select.loadingBar = loading.bar.ref<Image>();
     select.loadingStatus = loading.status.ref<Text>();
     select.loadingObj = loading.root.ref();
+
+    // Keys: Left and Right choose the hero on that side, Enter (in the frame: the chosen hero's
+    // PLAY) starts; nothing while the loading screen is up.
+    auto& keys = select.gameObject().addComponent<MenuKeys>();
+    keys.bind(Key::Left, {choices[0]});
+    keys.bind(Key::Right, {choices[1]});
+    for (const Ref<GameObject>& group : {select.brakkonButtons, select.princessDarkButtons}) {
+        if (GameObject* g = group.get()) keys.cursor.push_back(buttonBelow(*g, "BtnPlay"));
+    }
+    keys.covers = {loading.root.ref()};
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/SceneStyle.h"
+#include "ui/MenuKeys.h"
 #include "ui/SoundManager.h"
 
 using namespace zb;
@@ -259,10 +260,12 @@ GameObject& shortPanel(GameObject& root, const char* name, const char* message, 
     UiBuilder::image(box, "Icon", UiPlace::at(230, 24, 60, 60), icon, color);
     UiBuilder::text(box, "Message", UiPlace::at(20, 100, 480, 60), message, 32, color);
     GameObject* self = &dim.gameObject();
-    UiBuilder::button(box, "BtnOkNotEnough", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [self] {
+    auto& ok = UiBuilder::button(box, "BtnOkNotEnough", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [self] {
         if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
         self->setActive(false);
     });
+    // Over the screen, it takes the keys while it is shown.
+    MenuKeys::forPopup(dim.gameObject(), {ok.ref<Button>()}, {ok.ref<Button>()}, false);
     dim.gameObject().setActive(false);
     return dim.gameObject();
 }

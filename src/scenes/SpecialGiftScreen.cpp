@@ -51,6 +51,8 @@ SpecialGift& buildSpecialGift(GameResult& result) {
                     18, SceneStyle::kHint);
 
     auto& keys = root.gameObject().addComponent<MenuKeys>();
+    keys.walkButtons = true;
+    keys.home = {watch.ref<Button>(), close.ref<Button>()};
     keys.bind(Key::Enter, {watch.ref<Button>()});
     keys.bind(Key::R, {reload.ref<Button>()});
     keys.bind(Key::Backspace, {close.ref<Button>()});

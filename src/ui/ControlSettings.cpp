@@ -26,6 +26,7 @@ std::vector<InputBinding> ControlSettings::defaultBindings() {
         {"pet", "Pet", Key::None, "BtnPet", {"Q"}, "y"},
         {"transform", "Transform", Key::None, "BtnAwk", {"E"}, "back"},
         {"pause", "Pause", Key::None, "BtnResume|BtnPause", {"Escape", "P"}, "start"},
+        {"auto", "Auto play", Key::None, "BtnAuto", {"Tab"}, "rightstick"},
     };
 }
 

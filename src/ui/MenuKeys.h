@@ -10,11 +10,12 @@ namespace zb {
 class Button;
 }  // namespace zb
 
-// The keyboard's way through a menu screen: keys that press the screen's buttons, and a cursor that
-// the arrows walk along a row of buttons (a map's path of levels) and Enter presses. It lives on the
-// screen's object, so it listens only while the screen is shown, and it stands aside while any of its
-// covers (a message or a panel opened over the screen) is shown, so one key never acts twice, and
-// while a text field has the keyboard.
+// The keyboard's way through a menu screen or a popup: keys that press the screen's buttons, and a
+// cursor that the arrows walk along its buttons and Enter presses, shown by a frame round the button
+// under it. It lives on the screen's object, so it listens only while the screen is shown, and it
+// stands aside while any of its covers (a message or a panel opened over the screen) is shown, so one
+// key never acts twice, and while a text field has the keyboard (Enter, which ends the edit, still
+// confirms).
 class MenuKeys : public zb::Component {
 public:
     struct Binding {
@@ -26,17 +27,35 @@ public:
     std::vector<Binding> bindings;
     // The cursor's stops in walking order; hidden or locked ones are stepped over.
     std::vector<zb::Ref<zb::Button>> cursor;
-    // One mark per stop, shown on the stop under the cursor.
+    // One mark per stop, shown on the stop under the cursor; without marks a frame shows it.
     std::vector<zb::Ref<zb::GameObject>> cursorMarks;
     std::vector<zb::Ref<zb::GameObject>> covers;
+    // Every button below the screen that can be pressed is a stop, in reading order, and the arrows go
+    // to the nearest one their way: for popups, whose buttons come and go with what they show.
+    bool walkButtons = false;
+    // The arrows go to the nearest stop their way (always so for walked screens); otherwise they walk
+    // the stops in order.
+    bool byPosition = false;
+    // The stops the cursor starts on, the first usable one (a popup's OK); with none, a walked screen
+    // starts on its first stop and a path on its furthest one.
+    std::vector<zb::Ref<zb::Button>> home;
 
     void bind(zb::Key key, std::vector<zb::Ref<zb::Button>> buttons);
+    // Going back: Backspace, and Escape too where Escape is not the home screen's quit key.
+    void bindBack(std::vector<zb::Ref<zb::Button>> buttons, bool escapeToo);
+    // A popup's keys in one call: its buttons walked from `home`, Enter presses the one under the
+    // cursor, going back presses the first usable of `back`.
+    static MenuKeys& forPopup(zb::GameObject& root, std::vector<zb::Ref<zb::Button>> home,
+                              std::vector<zb::Ref<zb::Button>> back, bool escapeToo);
 
     void onEnable() override;
     void update() override;
 
     // The stop under the cursor, or -1 when no stop can be pressed.
     int focused() const { return focused_; }
+    zb::Button* focusedButton() const;
+    // The frame shown round the focused stop (null before it is first shown).
+    zb::GameObject* focusFrame() const { return frame_.get(); }
 
     static void restoreInitialValues() { actedFrame_ = -1; }
 
@@ -44,13 +63,19 @@ private:
     bool covered() const;
     bool anyKeyDown() const;
     bool usable(int stop) const;
-    // Keeps the cursor on a stop that can be pressed: the furthest one when it stands on none, which on
-    // a map is the level to play next.
+    void collectButtons();
+    bool goesBack(const zb::Button* b) const;
+    // Keeps the cursor on a stop that can be pressed: `home`, else the first (walked) or the furthest
+    // one (a path: the level to play next).
     void settle();
     void step(int direction);
+    // The nearest usable stop from the focused one in that direction, -1 when there is none.
+    int nearest(float dx, float dy) const;
     void showMark();
 
     int focused_ = -1;
+    bool nestedShown_ = false;
+    zb::Ref<zb::GameObject> frame_;
     // One key press acts once: a message closed by Enter does not let the screen below take the Enter.
     static inline std::int64_t actedFrame_ = -1;
 };

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/UiBuilder.h"
+#include "ui/MenuKeys.h"
 #include "ui/PanelAnimation.h"
 
 using zb::Color;
@@ -197,6 +198,37 @@ QuitApp& buildQuit(zb::GameObject& layer, const zb::Ref<RateUs>& rateUs) {
     return prompt;
 }
 
+zb::Ref<zb::Button> buttonNamed(zb::GameObject& root, const std::string& name) {
+    for (zb::Transform* child : root.transform().children()) {
+        zb::GameObject& o = child->gameObject();
+        if (o.name == name) {
+            if (auto* b = o.getComponent<zb::Button>()) return b->ref<zb::Button>();
+        }
+        if (auto found = buttonNamed(o, name); found.get()) return found;
+    }
+    return {};
+}
+
+// Enter presses the button under the frame (OK, Rate, Quit), Backspace and the pad's B close. Escape
+// is left to the screens: on the home screen it is the quit prompt's own key. Each message stands
+// aside for the ones drawn over it.
+void addKeys(const MessageLayer& out) {
+    std::vector<zb::Ref<zb::GameObject>> above;
+    auto keys = [&above](zb::GameObject* root, std::vector<const char*> home, const char* back) {
+        if (!root) return;
+        std::vector<zb::Ref<zb::Button>> homes;
+        for (const char* name : home) homes.push_back(buttonNamed(*root, name));
+        MenuKeys& k = MenuKeys::forPopup(*root, homes, {buttonNamed(*root, back)}, false);
+        k.covers = above;
+        above.push_back(root->ref());
+    };
+    // From the top down.
+    if (NotificationPopup* note = out.notification.get()) keys(&note->gameObject(), {"BtnOk"}, "BtnOk");
+    if (QuitApp* quit = out.quitApp.get()) keys(&quit->gameObject(), {"BtnQuit", "BtnRate"}, "BtnClose");
+    if (RateUs* rate = out.rateUs.get()) keys(rate->gameObject().findChild("Prompt"), {"BtnRate"}, "BtnLater");
+    if (OutOfSlotItem* full = out.outOfSlot.get()) keys(&full->gameObject(), {"OkBtn"}, "OkBtn");
+}
+
 }  // namespace
 
 MessageLayer MessageLayer::build(zb::Canvas& canvas) {
@@ -213,5 +245,6 @@ MessageLayer MessageLayer::build(zb::Canvas& canvas) {
     out.quitApp = buildQuit(layer, out.rateUs).ref<QuitApp>();
     out.notification = buildNotification(layer).ref<NotificationPopup>();
     out.gift = buildGift(layer).ref<GiftPopup>();
+    addKeys(out);
     return out;
 }

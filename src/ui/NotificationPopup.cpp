@@ -1,5 +1,7 @@
 #include "ui/NotificationPopup.h"
 
+#include <memory>
+
 #include "level/PlayerCommands.h"
 #include "platform/ui/Sprites.h"
 
@@ -14,7 +16,11 @@ void NotificationPopup::setOkAction(std::function<void()> onOk) {
     if (!ok) return;
     ok->onClick.clear();
     // OK answers a message the game asked; inside a level that is a command like any control's.
-    ok->onClick.subscribe([onOk = std::move(onOk)] {
+    // One answer per message: a second press while it closes (a double click, Enter held by the pad
+    // and the keyboard) must not run its action again.
+    ok->onClick.subscribe([onOk = std::move(onOk), answered = std::make_shared<bool>(false)] {
+        if (*answered) return;
+        *answered = true;
         const PlayerCommands::Note note("notificationOk");
         if (onOk) onOk();
     });

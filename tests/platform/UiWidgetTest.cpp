@@ -279,6 +279,10 @@ TEST_F(WidgetTest, WidgetInputFieldTypesWithinItsLimit) {
     field.setText("h\xc3\xa9llo");
     EXPECT_EQ(field.text(), "h\xc3\xa9l");
     ui->click(10, 10);
+    // Focused, the text is selected; an arrow puts the caret after it instead.
+    engine->input().press(Key::Right);
+    engine->step();
+    engine->input().release(Key::Right);
     engine->input().press(Key::Backspace);
     engine->step();
     engine->input().release(Key::Backspace);

@@ -216,3 +216,27 @@ TEST_F(SdlInputTest, AControllerPluggedInWhileRunningPlaysAndLetsGoWhenPulledOut
     EXPECT_FALSE(held(Key::Left));
     EXPECT_EQ(arrivals, (std::vector<bool>{true, false}));
 }
+
+TEST_F(SdlInputTest, InMenusThePadsAConfirmsBGoesBackAndTheDPadMoves) {
+    struct Case {
+        int button;
+        Key key;
+    };
+    for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, Key::Enter}, Case{SDL_CONTROLLER_BUTTON_B, Key::Backspace},
+                          Case{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up}, Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+                          Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+                          Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}}) {
+        SCOPED_TRACE(c.button);
+        padButton(c.button, true);
+        EXPECT_TRUE(held(c.key));
+        padButton(c.button, false);
+        EXPECT_FALSE(held(c.key));
+    }
+    // A is still the fight's jump, held with it.
+    padButton(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(held(Key::Up));
+    EXPECT_TRUE(held(Key::Enter));
+    input->releaseAll();
+    EXPECT_FALSE(held(Key::Enter));
+    EXPECT_FALSE(held(Key::Up));
+}

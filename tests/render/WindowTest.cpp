@@ -18,7 +18,9 @@
 #include "data/DataHolder.h"
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
+#include "level/AutoPlayer.h"
 #include "level/GameManager.h"
+#include "level/GameResult.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/HouseAdOverlay.h"
@@ -26,6 +28,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -247,6 +250,87 @@ TEST_F(WindowTest, ClicksThroughTheHeroChoiceTheStoryMapAndThePrePlayIntoTheFirs
     runUntil([] { return false; }, 180);
     expectDrawn("5-level-1-1");
     EXPECT_GT(game->framesDrawn(), 200);
+}
+
+// A whole first play with the keyboard only, no pointer: hero choice, name, the guided first fight,
+// level 1-1 played by AUTO (its key), the victory screen and home.
+TEST_F(WindowTest, AWholeFirstPlayWithKeysOnly) {
+    ASSERT_TRUE(runUntil([&] { return find("BtnSelectBrakkon") != nullptr; }, 30));
+    key(SDLK_RIGHT);
+    ASSERT_NE(find("PrincessDarkButtons"), nullptr);
+    key(SDLK_LEFT);
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([&] { return scene() == "MainMenu" && find("EnterYourName"); }, 600)) << scene();
+
+    // The offered guest name is selected: what is typed replaces it.
+    type("Kay");
+    key(SDLK_RETURN);
+    ASSERT_EQ(find("EnterYourName"), nullptr);
+    EXPECT_EQ(DataHolder::Instance()->playerData->name, "Kay");
+
+    // Home: Enter opens the story map; the cursor stands on the level to play, Enter opens its
+    // pre-play panel, Enter plays.
+    runUntil([] { return false; }, 10);
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([&] { return find("Level1-1") != nullptr; }, 60));
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([&] { return find("PrePlay") != nullptr; }, 60));
+    key(SDLK_RETURN);
+    auto inLevel = [&] {
+        return scene() == "GamePlay" && game->engine().scenes().findObjectOfType<GameManager>() && !find("LoadFake");
+    };
+    ASSERT_TRUE(runUntil(inLevel, 900)) << scene();
+
+    // The guided first fight: NEXT through its panels, then "Are you ready?".
+    ASSERT_TRUE(runUntil([&] { return find("TutorialGroup/Message/BtnContinue") != nullptr; }, 300));
+    for (int i = 0; i < 8 && !find("NotificationPopup"); ++i) {
+        key(SDLK_RETURN);
+        runUntil([] { return false; }, 5);
+    }
+    ASSERT_TRUE(runUntil([&] { return find("NotificationPopup") != nullptr; }, 60));
+    runUntil([] { return false; }, 20);
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([&] { return find("TutorialGroup") == nullptr && find("NotificationPopup") == nullptr; }, 120));
+
+    // AUTO by its key; the fight runs sixteen steps a drawn frame to keep the test short.
+    auto* bot = game->engine().scenes().findObjectOfType<AutoPlayer>();
+    ASSERT_NE(bot, nullptr);
+    if (!bot->enabled()) key(SDLK_TAB);
+    ASSERT_TRUE(bot->enabled());
+    game->setFixedSteps(16);
+    // Cleared, it says the real fight starts now: Enter, and 1-1 loads for real.
+    auto noticeSays = [&](const std::string& part) {
+        zb::GameObject* text = find("NotificationPopup/Panel/TxtContent");
+        return text && text->getComponent<zb::Text>()->text().find(part) != std::string::npos;
+    };
+    ASSERT_TRUE(runUntil([&] { return noticeSays("real fight"); }, 600));
+    game->setFixedSteps(1);
+    runUntil([] { return false; }, 20);
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([&] { return find("LoadFake") != nullptr; }, 60));
+    ASSERT_TRUE(runUntil(inLevel, 900));
+    runUntil([] { return false; }, 10);
+    bot = game->engine().scenes().findObjectOfType<AutoPlayer>();
+    ASSERT_NE(bot, nullptr);
+    if (!bot->enabled()) key(SDLK_TAB);
+    ASSERT_TRUE(bot->enabled());
+
+    game->setFixedSteps(16);
+    const bool over = runUntil(
+        [&] { return GameResult::ins && GameResult::ins->popup && GameResult::ins->popup->activeInHierarchy() &&
+                     GameResult::ins->can_click; },
+        600);
+    ASSERT_TRUE(over);
+    game->setFixedSteps(1);
+    ASSERT_NE(find("GroupWin"), nullptr) << "AUTO won 1-1";
+    expectDrawn("6-victory-by-keys");
+    // A first level gained may put its popup over the result: Enter closes it first.
+    for (int i = 0; i < 3 && find("LevelUpPopup/Group"); ++i) {
+        key(SDLK_RETURN);
+        runUntil([] { return false; }, 30);
+    }
+    key(SDLK_BACKSPACE);
+    ASSERT_TRUE(runUntil([&] { return scene() == "MainMenu" && !find("LoadFake"); }, 900)) << scene();
 }
 
 TEST_F(WindowTest, LosingFocusStopsTheGameClockAndFocusBringsItBack) {

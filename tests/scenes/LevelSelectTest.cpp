@@ -23,6 +23,10 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         enterMenu();
+        // A new hero is asked its name first; its field has the keyboard until then.
+        if (zb::GameObject* name = root("EnterYourName"); name && name->activeInHierarchy()) {
+            ASSERT_TRUE(press(name->findChild("Panel")->findChild("BtnOk")));
+        }
     }
     void openStory() {
         zb::GameObject* map = root("SelectLevel");

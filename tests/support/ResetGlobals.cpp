@@ -35,6 +35,7 @@
 #include "items/ItemFactory.h"
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/AppExit.h"
 #include "platform/core/Camera.h"
 #include "platform/core/InputBindings.h"
 #include "platform/core/Random.h"
@@ -103,6 +104,7 @@ void resetGlobals() {
     HighScoreBoss::restoreInitialValues();
     LevelUpPopup::instance.reset();
     MenuKeys::restoreInitialValues();
+    zb::AppExit::restoreInitialValues();
     Timer::restoreInitialValues();
     TutorialGamePlay::restoreInitialValues();
     MoveController::restoreInitialValues();

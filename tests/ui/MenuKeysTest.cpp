@@ -142,4 +142,88 @@ TEST_F(MenuKeysTest, TheCursorWalksUsableStopsAndFollowsWhenItsStopCloses) {
     EXPECT_EQ(presses, (std::vector<int>{0, 1, 0, 1, 0}));
 }
 
+
+TEST_F(MenuKeysTest, APopupsButtonsAreWalkedByPositionWithAFrameOnTheFocusedOne) {
+    // Two rows: OK and Later side by side, Help under OK; the X at the top right is read first.
+    GameObject& popup = screen("Popup");
+    std::vector<int> presses(4, 0);
+    Button& close = UiBuilder::button(popup, "BtnClose", UiPlace::at(900, 10, 60, 60), "X", [&] { ++presses[0]; });
+    Button& ok = UiBuilder::button(popup, "BtnOk", UiPlace::at(300, 300, 200, 60), "OK", [&] { ++presses[1]; });
+    Button& later = UiBuilder::button(popup, "BtnLater", UiPlace::at(600, 300, 200, 60), "Later", [&] { ++presses[2]; });
+    Button& help = UiBuilder::button(popup, "BtnHelp", UiPlace::at(300, 420, 200, 60), "Help", [&] { ++presses[3]; });
+    auto& keys = MenuKeys::forPopup(popup, {ok.ref<Button>()}, {close.ref<Button>()}, false);
+    engine->step();
+    auto framedOn = [&](Button& b) {
+        GameObject* frame = keys.focusFrame();
+        return frame && frame->transform().parent() == &b.gameObject().transform() && frame->activeInHierarchy();
+    };
+    EXPECT_EQ(keys.focusedButton(), &ok) << "it starts on its home, not on the X read first";
+    EXPECT_TRUE(framedOn(ok));
+
+    struct Step {
+        Key key;
+        Button* to;
+    };
+    for (const Step& s : {Step{Key::Right, &later}, Step{Key::Down, &help}, Step{Key::Up, &ok}, Step{Key::Left, &ok},
+                          Step{Key::Up, &close}, Step{Key::Down, &later}}) {
+        key(s.key);
+        EXPECT_EQ(keys.focusedButton(), s.to) << static_cast<int>(s.key);
+        EXPECT_TRUE(framedOn(*s.to));
+    }
+    // A button that goes away takes the cursor back home; Enter presses what is framed.
+    later.gameObject().setActive(false);
+    engine->step();
+    EXPECT_EQ(keys.focusedButton(), &ok);
+    key(Key::Enter);
+    EXPECT_EQ(presses, (std::vector<int>{0, 1, 0, 0}));
+    // Going back is Backspace; Escape only where a popup asks for it.
+    key(Key::Escape);
+    EXPECT_EQ(presses[0], 0);
+    key(Key::Backspace);
+    EXPECT_EQ(presses[0], 1);
+    keys.bindBack({close.ref<Button>()}, true);
+    key(Key::Escape);
+    EXPECT_EQ(presses[0], 2);
+}
+
+TEST_F(MenuKeysTest, WhileANameIsTypedOnlyEnterActsAndItConfirms) {
+    GameObject& entry = screen("Entry");
+    int oks = 0;
+    auto& field = UiBuilder::inputField(entry, "Field", UiPlace::at(0, 100, 300, 60), "Name", 16);
+    Button& ok = counter(entry, "BtnOk", oks);
+    auto& keys = MenuKeys::forPopup(entry, {ok.ref<Button>()}, {}, false);
+    keys.bind(Key::S, {ok.ref<Button>()});
+    engine->step();
+    field.activate();
+    key(Key::S);
+    key(Key::Down);
+    EXPECT_EQ(oks, 0);
+    EXPECT_TRUE(field.isFocused());
+    key(Key::Enter);
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(field.isFocused());
+}
+
+TEST_F(MenuKeysTest, AMessageInsideAScreenWithKeysOfItsOwnTakesThemWhileItIsShown) {
+    GameObject& screenObj = screen("Screen");
+    int screenPresses = 0, messagePresses = 0;
+    Button& own = counter(screenObj, "BtnOwn", screenPresses);
+    auto& screenKeys = MenuKeys::forPopup(screenObj, {own.ref<Button>()}, {}, false);
+    GameObject& message = UiBuilder::panel(screenObj, "Message", UiPlace::fill(), Color::black()).gameObject();
+    GameObject* messageObj = &message;
+    Button& ok = UiBuilder::button(message, "BtnOk", UiPlace::at(0, 200, 100, 50), "OK", [&, messageObj] {
+        ++messagePresses;
+        messageObj->setActive(false);
+    });
+    MenuKeys::forPopup(message, {ok.ref<Button>()}, {ok.ref<Button>()}, false);
+    engine->step();
+    EXPECT_EQ(screenKeys.focusedButton(), &own) << "the message's OK is not one of the screen's stops";
+
+    key(Key::Enter);
+    EXPECT_EQ(messagePresses, 1);
+    EXPECT_EQ(screenPresses, 0);
+    key(Key::Enter);
+    EXPECT_EQ(screenPresses, 1);
+}
+
 }  // namespace

@@ -26,6 +26,19 @@ std::int64_t padSource(std::int64_t kind, SDL_JoystickID pad, int index) {
 }
 constexpr int kStickLeft = 0, kStickRight = 1, kStickUp = 2;
 
+// The pad's menu layer: the keys every menu screen answers.
+Key menuKey(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_B: return Key::Backspace;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+        default: return Key::None;
+    }
+}
+
 float axisValue(Sint16 raw) { return static_cast<float>(raw) / 32767.0f; }
 
 std::vector<PointerHandler*> handlersOn(GameObject& obj) {
@@ -192,6 +205,10 @@ void SdlInput::releaseAll() {
         for (auto& [code, key] : passedThrough_) Engine::current().input().release(key);
     }
     passedThrough_.clear();
+    if (Engine::exists()) {
+        for (auto& [source, key] : padMenuKeys_) Engine::current().input().release(key);
+    }
+    padMenuKeys_.clear();
     axisPushed_.clear();
     if (UiInput* ui = UiInput::find(); ui && ui->isPointerDown()) ui->pointerUp();
     for (auto& [id, obj] : extraFingers_) {
@@ -246,6 +263,10 @@ void SdlInput::padButton(SDL_JoystickID pad, int button, bool down) {
     const Source source = padSource(kPadButton, pad, button);
     if (!down) {
         releaseSource(source);
+        if (auto it = padMenuKeys_.find(source); it != padMenuKeys_.end()) {
+            if (Engine::exists()) Engine::current().input().release(it->second);
+            padMenuKeys_.erase(it);
+        }
         return;
     }
     InputBindings& bindings = InputBindings::get();
@@ -263,6 +284,12 @@ void SdlInput::padButton(SDL_JoystickID pad, int button, bool down) {
     if (button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) press(actionIndex(stickLeftAction), source);
     if (button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) press(actionIndex(stickRightAction), source);
     if (button == SDL_CONTROLLER_BUTTON_DPAD_UP) press(actionIndex(stickUpAction), source);
+    // A key an action already drives (the d-pad's arrows) is held by that action.
+    if (const Key menu = menuKey(button); menu != Key::None && !driven_.count(menu) && Engine::exists() &&
+                                          !padMenuKeys_.count(source)) {
+        Engine::current().input().press(menu);
+        padMenuKeys_[source] = menu;
+    }
 }
 
 void SdlInput::stick(SDL_JoystickID pad, int direction, bool pushed) {
@@ -428,6 +455,14 @@ bool SdlInput::handle(const SDL_Event& e) {
                         release(i, s);
                     }
                 }
+            }
+            for (auto m = padMenuKeys_.begin(); m != padMenuKeys_.end();) {
+                if (((m->first >> 8) & 0xffffffff) != static_cast<std::int64_t>(e.cdevice.which)) {
+                    ++m;
+                    continue;
+                }
+                if (Engine::exists()) Engine::current().input().release(m->second);
+                m = padMenuKeys_.erase(m);
             }
             for (auto a = axisPushed_.begin(); a != axisPushed_.end();) {
                 a = ((a->first >> 8) & 0xffffffff) == static_cast<std::int64_t>(e.cdevice.which) ? axisPushed_.erase(a)

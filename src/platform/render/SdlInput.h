@@ -26,7 +26,8 @@ class SdlWindow;
 // - The mouse, and the first finger on a touch screen, are UiInput's pointer; further fingers press
 //   and release what they land on, so the movement pad and the attack button work together.
 // - Game controllers come and go while the game runs; the left stick walks and jumps, like the
-//   d-pad.
+//   d-pad. In menus A confirms (Enter), B goes back (Backspace) and the d-pad moves (the arrows),
+//   whatever the fight binds those buttons to.
 // - F11 and Alt+Enter switch full screen.
 class SdlInput {
 public:
@@ -92,6 +93,7 @@ private:
     std::map<SDL_Keycode, Key> passedThrough_;  // unclaimed keys held down, as the engine saw them
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     std::map<Source, bool> axisPushed_;
+    std::map<Source, Key> padMenuKeys_;  // engine keys the pad's menu layer holds down
     bool dirty_ = true;
     std::uint64_t subscription_ = 0;
 

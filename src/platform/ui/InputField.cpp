@@ -59,19 +59,25 @@ void InputField::setCharacterLimit(int limit) {
 }
 
 void InputField::refresh() {
+    // The caret is the renderer's: it blinks after the text while the field is focused.
     if (auto* t = textComponent.get()) t->setText(text_);
-    if (auto* p = placeholder.get()) p->gameObject().setActive(text_.empty());
+    if (auto* p = placeholder.get()) p->gameObject().setActive(text_.empty() && !focused_);
+    if (auto* s = selection.get()) s->gameObject().setActive(focused_ && selected_);
 }
 
 void InputField::activate() {
     if (focused_ || !interactable || !isActiveAndEnabled()) return;
     focused_ = true;
+    selected_ = !text_.empty();
     if (auto* ui = UiInput::find()) ui->setFocus(this);
+    refresh();
 }
 
 void InputField::deactivate() {
     if (!focused_) return;
     focused_ = false;
+    selected_ = false;
+    refresh();
     if (auto* ui = UiInput::find(); ui && ui->focusedField() == this) ui->setFocus(nullptr);
     onEndEdit.raise(text_);
 }
@@ -84,9 +90,26 @@ void InputField::update() {
     if (!focused_) return;
     const Input& input = Engine::current().input();
     std::string next = text_;
+    bool typed = false;
     for (unsigned char c : input.typedText()) {
         if (c < 0x20 || c == 0x7f) continue;  // control characters are keys, not text
+        typed = true;
         next += static_cast<char>(c);
+    }
+    if (selected_ && !typed && (input.keyDown(Key::Left) || input.keyDown(Key::Right))) {
+        // An arrow lets go of the selection and leaves the caret after the text, to edit it.
+        selected_ = false;
+        refresh();
+    }
+    if (selected_ && (typed || input.keyDown(Key::Backspace))) {
+        // What is typed over a selection replaces it; Backspace on a selection clears it.
+        if (typed) next.erase(0, text_.size());
+        if (!typed) next.clear();
+        selected_ = false;
+        set(std::move(next), true);
+        refresh();
+        if (input.keyDown(Key::Enter) || input.keyDown(Key::Escape)) deactivate();
+        return;
     }
     // Typing past the limit is dropped; what fits is kept.
     if (limit_ > 0 && charCount(next) > static_cast<std::size_t>(limit_)) {

@@ -152,10 +152,15 @@ InputField& UiBuilder::inputField(UiParent parent, const std::string& name, cons
     const UiPlace inner = UiPlace::stretch(kTextInset, 0, kTextInset, 0);
     Text& hint = text(bg, "Placeholder", inner, std::move(placeholder), 24, Color::rgba(0.5f, 0.5f, 0.5f),
                       TextAlign::MiddleLeft);
+    Image& selection = image(bg, "Selection", UiPlace::stretch(kTextInset * 0.5f, 8, kTextInset * 0.5f, 8), "",
+                             Color::rgba(0.55f, 0.75f, 1.0f));
+    selection.raycastTarget = false;
+    selection.gameObject().setActive(false);
     Text& shown = text(bg, "Text", inner, "", 24, Color::black(), TextAlign::MiddleLeft);
     shown.richText = false;  // what the player types is shown as typed
     field.placeholder = hint.ref<Graphic>();
     field.textComponent = shown.ref<Text>();
+    field.selection = selection.ref<Graphic>();
     field.setCharacterLimit(characterLimit);
     field.setTextWithoutNotify("");
     return field;

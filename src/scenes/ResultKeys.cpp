@@ -1,0 +1,22 @@
+#include "scenes/ResultKeys.h"
+
+#include "level/GameResult.h"
+#include "level/LevelUpPopup.h"
+#include "platform/ui/Button.h"
+#include "scenes/MenuPanel.h"
+#include "ui/MenuKeys.h"
+
+void addResultKeys(GameResult& result, LevelUpPopup& levelUp, bool escapeToo) {
+    zb::GameObject& root = result.gameObject();
+    zb::GameObject* popup = result.popup.get();
+    if (!popup) return;
+    const auto home = buttonBelow(root, "BtnHome");
+    MenuKeys& keys = MenuKeys::forPopup(*popup, {buttonBelow(root, "BtnNextWin"), home}, {home}, escapeToo);
+    keys.covers = {levelUp.group, result.giftGroup};
+    if (zb::GameObject* group = levelUp.group.get()) {
+        const auto ok = buttonBelow(*group, "BtnClose");
+        auto& up = group->addComponent<MenuKeys>();
+        up.bind(zb::Key::Enter, {ok});
+        up.bindBack({ok}, escapeToo);
+    }
+}
