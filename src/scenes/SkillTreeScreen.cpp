@@ -220,7 +220,10 @@ void detailPanel(RectTransform& body, SkillTreeManager& m) {
     auto& panel = UiBuilder::panel(body, "SkillDetail", UiPlace::at(830, 10, 440, 600), SceneStyle::kPanel);
     UiBuilder::text(panel, "Hint", UiPlace::at(20, 260, 400, 60), "Choose a skill on the tree", 24,
                     Color::rgba(0.7f, 0.7f, 0.8f));
-    auto& preview = UiBuilder::panel(panel, "PreviewGroup", UiPlace::fill(), SceneStyle::kPanel);
+    // Opaque, so the hint under it never shows through a chosen skill's text.
+    Color face = SceneStyle::kPanel;
+    face.a = 1.0f;
+    auto& preview = UiBuilder::panel(panel, "PreviewGroup", UiPlace::fill(), face);
     m.previewGroup = preview.gameObject().ref();
     m.previewIcon = UiBuilder::image(preview, "Icon", UiPlace::at(20, 20, 110, 110), "").ref<Image>();
     m.nameTxt = UiBuilder::text(preview, "Name", UiPlace::at(145, 18, 280, 44), "", 30, SceneStyle::kGold,
