@@ -329,6 +329,13 @@ TEST_F(WindowTest, AWholeFirstPlayWithKeysOnly) {
         key(SDLK_RETURN);
         runUntil([] { return false; }, 30);
     }
+    // The star rules of a first result come next: Enter shows each line and then puts them away.
+    for (int i = 0; i < 4 && find("PanelTutorial"); ++i) {
+        key(SDLK_RETURN);
+        runUntil([] { return false; }, 10);
+    }
+    ASSERT_EQ(find("PanelTutorial"), nullptr) << "the star rules stayed up";
+    ASSERT_EQ(scene(), "GamePlay") << "Enter on the star rules must not press the result's buttons";
     key(SDLK_BACKSPACE);
     ASSERT_TRUE(runUntil([&] { return scene() == "MainMenu" && !find("LoadFake"); }, 900)) << scene();
 }

@@ -226,6 +226,17 @@ TEST_F(MenuKeysScenesTest, TheLevelsResultScreensAndLevelUpPopupAnswerKeys) {
             EXPECT_TRUE(result->popup->activeInHierarchy());
             EXPECT_EQ(scene(), "GamePlay");
         }
+        if (shown("PanelTutorial")) {
+            // A first result's star rules take the keys, a line a press, before the result does.
+            auto line = [&] { return find("TxtTutorial")->getComponent<Text>()->text(); };
+            const std::string first = line();
+            tap(SDLK_RETURN);
+            EXPECT_NE(line(), first);
+            tap(SDLK_RETURN);
+            tap(SDLK_RETURN);
+            EXPECT_FALSE(shown("PanelTutorial"));
+            EXPECT_EQ(scene(), "GamePlay");
+        }
         tap(c.key);
         EXPECT_TRUE(until([&] { return scene() == "MainMenu"; }, 300));
     }
