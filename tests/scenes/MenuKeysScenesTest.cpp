@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
@@ -371,4 +372,39 @@ TEST_F(MenuKeysScenesTest, TheVolumeSlidersMoveWithTheArrowsAndThePad) {
     pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_TRUE(find("BtnResume")->findChild("FocusFrame"));
+}
+
+// The fight's compact skill row names the controls of whatever the player last pressed with: the
+// pad's buttons after a pad press, the keys again after a key.
+TEST_F(MenuKeysScenesTest, TheSkillRowNamesThePadsButtonsWhileThePadIsInUse) {
+    toLevel(false);
+    const auto rowOf = [this] {
+        std::vector<std::string> names;
+        for (const std::string button : {"BtnDash", "BtnSkill1", "BtnSkill4", "BtnPet", "BtnAwk"}) {
+            names.push_back(find(button)->findChild("KeyPlate")->findChild("Key")->getComponent<Text>()->text());
+        }
+        return names;
+    };
+    tap(SDLK_RIGHT);
+    EXPECT_EQ(rowOf(), (std::vector<std::string>{"C", "1", "4", "Q", "E"}));
+    for (bool down : {true, false}) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = 7;
+        e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        input->handle(e);
+        engine->step();
+    }
+    EXPECT_EQ(rowOf(), (std::vector<std::string>{"B", "LB", "RT", "Y", "BACK"}));
+    // A stick pushed is the pad too; a key brings the key names back.
+    tap(SDLK_LEFT);
+    EXPECT_EQ(rowOf(), (std::vector<std::string>{"C", "1", "4", "Q", "E"}));
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.which = 7;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    stick.caxis.value = 32000;
+    input->handle(stick);
+    engine->step();
+    EXPECT_EQ(rowOf()[1], "LB");
 }
