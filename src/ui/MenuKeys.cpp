@@ -292,7 +292,10 @@ void MenuKeys::update() {
         actedFrame_ = frame;
         if (zb::Slider* s = focusedSlider(); s && a.dy == 0.0f) {
             // Through setValue, as a drag does, so what listens to the slider (the volume kept) hears it.
-            s->setValue(s->value() + a.dx * kSliderStep * (s->maxValue() - s->minValue()));
+            // A count (a stack to sell) moves at least one whole step, or a short range would round back.
+            float by = kSliderStep * std::fabs(s->maxValue() - s->minValue());
+            if (s->wholeNumbers) by = std::max(1.0f, std::round(by));
+            s->setValue(s->value() + a.dx * by);
             return;
         }
         if (!walkButtons && !byPosition) {
