@@ -7,6 +7,7 @@
 #include "economy/VideoGiftData.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "services/AdsController.h"
 
 namespace {
@@ -41,6 +42,16 @@ void VideoGift::setUI() {
         if (zb::Button* b = buttons[i].get()) {
             b->gameObject().setActive(!claimed);
             b->interactable = pending_ < 0 && canClaim(id);
+        }
+        if (i < waitTexts.size()) {
+            // The gifts open one after another: a later one waits for the first unclaimed one before it.
+            int first = -1;
+            for (std::size_t k = 0; data && first < 0 && k < i && k < data->status.size(); ++k) {
+                if (data->status[k] != VideoGiftData::kClaimed) first = static_cast<int>(k);
+            }
+            if (zb::Text* t = waitTexts[i].get()) {
+                t->setText(!claimed && first >= 0 ? "After gift " + std::to_string(first + 1) : "");
+            }
         }
         if (i < rewardedMarks.size()) {
             if (zb::GameObject* mark = rewardedMarks[i].get()) mark->setActive(claimed);

@@ -8,6 +8,7 @@
 
 namespace zb {
 class Button;
+class Text;
 }  // namespace zb
 
 // The seven video gifts of the day: each is paid for a rewarded video watched to its end, in order.
@@ -20,6 +21,8 @@ public:
     std::vector<std::string> pictures;
     std::vector<zb::Ref<zb::Button>> buttons;
     std::vector<zb::Ref<zb::GameObject>> rewardedMarks;
+    // Over each WATCH button: why it is greyed while an earlier gift is still unclaimed.
+    std::vector<zb::Ref<zb::Text>> waitTexts;
 
     void onEnable() override;
 

@@ -79,6 +79,7 @@ void SubItemInUpgrade::setUI() {
         setText(rubyPriceTxt.get(), kEmptyPrice);
         setText(desTxt.get(), "");
         setText(nameTxt.get(), "");
+        setText(reasonTxt.get(), "");
         if (avatar) avatar->sprite.clear();
         for (auto& mark : levelMarks) {
             if (GameObject* m = mark.get()) m->setActive(false);
@@ -133,6 +134,14 @@ void SubItemInUpgrade::setUI() {
     }
     showPrice(goldBtn.get(), goldPriceTxt.get(), it->canUpgradeWithGold());
     showPrice(rubyBtn.get(), rubyPriceTxt.get(), it->canUpgradeWithRuby());
+    // A greyed price says why: short of rubies (a full item shows no button at all).
+    std::string reason;
+    const PlayerData* wallet = DataHolder::Instance()->playerData.get();
+    const int rubyPrice = it->getRubyCostUpgadeNextLevel();
+    if (level < MainItemInven::kMaxLevel && wallet && rubyPrice >= 0 && wallet->ruby < rubyPrice) {
+        reason = "Need " + std::to_string(rubyPrice - wallet->ruby) + " more ruby";
+    }
+    setText(reasonTxt.get(), reason);
 }
 
 void SubItemInUpgrade::onUpgradeGold() { attempt(false); }

@@ -41,6 +41,8 @@ public:
     zb::Ref<zb::Text> goldPriceTxt;
     zb::Ref<zb::Button> rubyBtn;
     zb::Ref<zb::Text> rubyPriceTxt;
+    // Why the ruby button is greyed ("Need 40 more ruby"), empty while it can be pressed.
+    zb::Ref<zb::Text> reasonTxt;
     zb::Ref<zb::StateAnimator> successEffect;
     zb::Ref<zb::StateAnimator> failEffect;
     // Redraws every row after a won attempt.

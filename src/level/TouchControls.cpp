@@ -30,13 +30,16 @@ bool pointerDown() {
 
 }  // namespace
 
-std::string TouchControls::keyFor(const std::string& buttonName) {
+std::string TouchControls::keyFor(const std::string& buttonName, zb::InputDevice device) {
     const auto& live = zb::InputBindings::get().bindings();
     // Without a window nobody loaded a mapping: the plates still show what the game's defaults are.
     const std::vector<zb::InputBinding> defaults = live.empty() ? ControlSettings::defaultBindings()
                                                                 : std::vector<zb::InputBinding>{};
     for (const zb::InputBinding& b : live.empty() ? defaults : live) {
-        if (namesButton(b.button, buttonName)) return b.keys.empty() ? std::string() : b.keys.front();
+        if (!namesButton(b.button, buttonName)) continue;
+        // The settings panel's names for the pad's controls; an unbound one leaves the plate blank.
+        if (device == zb::InputDevice::Pad) return b.pad.empty() ? std::string() : ControlSettings::padLabel(b.pad);
+        return b.keys.empty() ? std::string() : b.keys.front();
     }
     return {};
 }
@@ -85,6 +88,7 @@ void TouchControls::start() {
     bindingsSub_ = zb::InputBindings::get().changed.subscribe([self] {
         if (TouchControls* t = self.get()) t->refreshKeys();
     });
+    shownDevice_ = zb::Input::lastDevice();
     refreshKeys();
     apply();
 }
@@ -93,7 +97,7 @@ void TouchControls::onDestroy() { zb::InputBindings::get().changed.unsubscribe(b
 
 void TouchControls::refreshKeys() {
     for (const SkillButton& s : skills) {
-        if (auto* t = s.keyText.get()) t->setText(plateLabel(keyFor(s.name)));
+        if (auto* t = s.keyText.get()) t->setText(plateLabel(keyFor(s.name, shownDevice_)));
     }
 }
 
@@ -127,6 +131,10 @@ void TouchControls::useKeys() {
 }
 
 void TouchControls::update() {
+    if (const zb::InputDevice device = zb::Input::lastDevice(); device != shownDevice_) {
+        shownDevice_ = device;
+        refreshKeys();
+    }
     const zb::GameObject* panel = tutorialPanel.get();
     if (panel && panel->activeInHierarchy()) {
         useTouch();

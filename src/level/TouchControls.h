@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/PointerHandler.h"
 
@@ -51,8 +52,8 @@ public:
     void useKeys();
     // The key names on the plates follow the player's mapping.
     void refreshKeys();
-    // The first key bound to the button of that name, "" when none.
-    static std::string keyFor(const std::string& buttonName);
+    // The first key bound to the button of that name, "" when none; its pad control instead for a pad.
+    static std::string keyFor(const std::string& buttonName, zb::InputDevice device = zb::InputDevice::Keyboard);
     // A key name short enough for a plate: "Left Shift" reads "LShift", "Keypad 1" "KP1".
     static std::string plateLabel(const std::string& keyName);
 
@@ -69,4 +70,6 @@ private:
     bool fading_ = false;
     float idle_ = 0.0f;
     std::uint64_t bindingsSub_ = 0;
+    // The plates name this device's controls: the one last pressed with.
+    zb::InputDevice shownDevice_ = zb::InputDevice::Keyboard;
 };

@@ -252,6 +252,9 @@ VideoGift& buildVideoGiftPage(GameObject& page) {
             .gameObject()
             .setActive(!picture.empty());
         UiBuilder::text(card, "Text", UiPlace::at(6, 180, kCardW - 12, 90), text, 22);
+        gifts.waitTexts.push_back(UiBuilder::text(card, "Wait", UiPlace::at(6, 300, kCardW - 12, 36), "", 20,
+                                                  Color::rgba(0.8f, 0.8f, 0.85f))
+                                      .ref<Text>());
         gifts.buttons.push_back(UiBuilder::button(card, "BtnWatchVideo" + std::to_string(id + 1),
                                                   UiPlace::at(17, 346, 130, 64), "WATCH",
                                                   [self, id] { self->reward(id); })

@@ -95,6 +95,8 @@ SubItemInUpgrade& upgradeRow(RectTransform& group, const char* name, MainItemTyp
     ruby.onClick.subscribe([self] { self->onUpgradeRuby(); });
     sub.rubyBtn = ruby.ref<Button>();
     sub.rubyPriceTxt = ruby.gameObject().findChild("Text")->getComponent<Text>()->ref<Text>();
+    sub.reasonTxt = UiBuilder::text(row, "Reason", UiPlace::at(720, 94, 340, 28), "", 20, kRed, TextAlign::MiddleRight)
+                        .ref<Text>();
 
     sub.successEffect = effect(row, "SuccessEffect", "UPGRADE SUCCESS!", kGreen).ref<StateAnimator>();
     sub.failEffect = effect(row, "FailEffect", "UPGRADE FAILED", kRed).ref<StateAnimator>();

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiInput.h"
 
@@ -13,9 +14,13 @@ namespace {
 
 using zb::Key;
 
-// Buttons that can be pressed below `obj`, hidden branches left out, and the branches with keys of
-// their own (a message inside a screen); true when one of those is shown.
-bool buttonsBelow(zb::GameObject& obj, std::vector<zb::Button*>& out) {
+bool canSlide(const zb::Slider* s) {
+    return s && s->interactable && s->isActiveAndEnabled();
+}
+
+// Buttons that can be pressed and sliders that can be moved below `obj`, hidden branches left out,
+// and the branches with keys of their own (a message inside a screen); true when one of those is shown.
+bool buttonsBelow(zb::GameObject& obj, std::vector<zb::Button*>& out, std::vector<zb::Slider*>& sliders) {
     bool nestedShown = false;
     for (zb::Transform* child : obj.transform().children()) {
         zb::GameObject& o = child->gameObject();
@@ -25,12 +30,13 @@ bool buttonsBelow(zb::GameObject& obj, std::vector<zb::Button*>& out) {
             continue;
         }
         if (auto* b = o.getComponent<zb::Button>(); b && b->isUsable()) out.push_back(b);
-        nestedShown = buttonsBelow(o, out) || nestedShown;
+        if (auto* s = o.getComponent<zb::Slider>(); canSlide(s)) sliders.push_back(s);
+        nestedShown = buttonsBelow(o, out, sliders) || nestedShown;
     }
     return nestedShown;
 }
 
-zb::Vec2 centreOf(const zb::Button& b) {
+zb::Vec2 centreOf(const zb::Component& b) {
     const auto* rt = b.gameObject().getComponent<zb::RectTransform>();
     return rt ? rt->worldRect().center() : zb::Vec2{};
 }
@@ -40,7 +46,7 @@ constexpr zb::Color kFrameColour = zb::Color::rgba(1.0f, 1.0f, 1.0f, 0.95f);
 constexpr float kFrameWidth = 4.0f;
 constexpr float kFrameOutset = 6.0f;
 
-zb::GameObject& makeFrame(zb::Button& on) {
+zb::GameObject& makeFrame(zb::Component& on) {
     using zb::UiPlace;
     auto& frame = zb::UiBuilder::node(on, "FocusFrame", UiPlace::fill(-kFrameOutset));
     auto edge = [&frame](const char* name, zb::Vec2 anchorMin, zb::Vec2 anchorMax, zb::Vec2 pivot, zb::Vec2 size) {
@@ -91,20 +97,41 @@ bool MenuKeys::covered() const {
     return false;
 }
 
+zb::Slider* MenuKeys::sliderAt(int stop) const {
+    const int i = stop - static_cast<int>(cursor.size());
+    if (i < 0 || i >= static_cast<int>(sliders.size())) return nullptr;
+    zb::Slider* s = sliders[static_cast<std::size_t>(i)].get();
+    return canSlide(s) ? s : nullptr;
+}
+
+zb::Component* MenuKeys::stopAt(int stop) const {
+    if (stop < 0) return nullptr;
+    if (stop < static_cast<int>(cursor.size())) {
+        zb::Button* b = cursor[static_cast<std::size_t>(stop)].get();
+        return b && b->isUsable() ? b : nullptr;
+    }
+    return sliderAt(stop);
+}
+
 bool MenuKeys::usable(int stop) const {
-    if (stop < 0 || stop >= static_cast<int>(cursor.size())) return false;
-    const zb::Button* b = cursor[static_cast<std::size_t>(stop)].get();
-    return b && b->isUsable();
+    return stopAt(stop) != nullptr;
 }
 
 zb::Button* MenuKeys::focusedButton() const {
-    return usable(focused_) ? cursor[static_cast<std::size_t>(focused_)].get() : nullptr;
+    return focused_ >= 0 && focused_ < static_cast<int>(cursor.size()) && usable(focused_)
+               ? cursor[static_cast<std::size_t>(focused_)].get()
+               : nullptr;
+}
+
+zb::Slider* MenuKeys::focusedSlider() const {
+    return sliderAt(focused_);
 }
 
 void MenuKeys::collectButtons() {
-    const zb::Button* was = focusedButton();
+    const zb::Component* was = stopAt(focused_);
     std::vector<zb::Button*> found;
-    nestedShown_ = buttonsBelow(gameObject(), found);
+    std::vector<zb::Slider*> foundSliders;
+    nestedShown_ = buttonsBelow(gameObject(), found, foundSliders);
     // Reading order: rows of 32 pixels top to bottom, left to right within a row.
     auto row = [](const zb::Button* b) { return static_cast<int>(std::floor(centreOf(*b).y / 32.0f)); };
     std::stable_sort(found.begin(), found.end(), [&](const zb::Button* a, const zb::Button* b) {
@@ -116,6 +143,11 @@ void MenuKeys::collectButtons() {
     for (zb::Button* b : found) {
         if (b == was) focused_ = static_cast<int>(cursor.size());
         cursor.push_back(b->ref<zb::Button>());
+    }
+    sliders.clear();
+    for (zb::Slider* s : foundSliders) {
+        if (s == was) focused_ = static_cast<int>(cursor.size() + sliders.size());
+        sliders.push_back(s->ref<zb::Slider>());
     }
 }
 
@@ -154,14 +186,15 @@ bool MenuKeys::goesBack(const zb::Button* b) const {
 }
 
 int MenuKeys::nearest(float dx, float dy) const {
-    const zb::Button* from = focusedButton();
+    const zb::Component* from = stopAt(focused_);
     if (!from) return -1;
     const zb::Vec2 c = centreOf(*from);
     int best = -1;
     float bestScore = 0.0f;
-    for (int i = 0; i < static_cast<int>(cursor.size()); ++i) {
-        if (i == focused_ || !usable(i)) continue;
-        const zb::Vec2 p = centreOf(*cursor[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < stopCount(); ++i) {
+        const zb::Component* to = stopAt(i);
+        if (i == focused_ || !to) continue;
+        const zb::Vec2 p = centreOf(*to);
         const float along = (p.x - c.x) * dx + (p.y - c.y) * dy;
         if (along <= 4.0f) continue;
         const float across = std::fabs((p.x - c.x) * dy - (p.y - c.y) * dx);
@@ -176,7 +209,7 @@ int MenuKeys::nearest(float dx, float dy) const {
 }
 
 void MenuKeys::step(int direction) {
-    for (int i = focused_ + direction; i >= 0 && i < static_cast<int>(cursor.size()); i += direction) {
+    for (int i = focused_ + direction; i >= 0 && i < stopCount(); i += direction) {
         if (usable(i)) {
             focused_ = i;
             break;
@@ -190,7 +223,7 @@ void MenuKeys::showMark() {
         if (auto* mark = cursorMarks[i].get()) mark->setActive(static_cast<int>(i) == focused_);
     }
     if (!cursorMarks.empty()) return;
-    zb::Button* on = focusedButton();
+    zb::Component* on = stopAt(focused_);
     zb::GameObject* frame = frame_.get();
     if (!on) {
         if (frame) frame->setActive(false);
@@ -200,7 +233,7 @@ void MenuKeys::showMark() {
         frame = &makeFrame(*on);
         frame_ = frame->ref();
     } else if (frame->transform().parent() != &on->gameObject().transform()) {
-        // Moved onto the new button, and last among its children, so it draws over its label.
+        // Moved onto the new stop, and last among its children, so it draws over its label or handle.
         frame->transform().setParent(&on->gameObject().transform());
     }
     frame->setActive(true);
@@ -210,7 +243,7 @@ bool MenuKeys::anyKeyDown() const {
     for (const Binding& binding : bindings) {
         if (zb::Input::getKeyDown(binding.key)) return true;
     }
-    if (cursor.empty()) return false;
+    if (stopCount() == 0) return false;
     for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter}) {
         if (zb::Input::getKeyDown(k)) return true;
     }
@@ -242,8 +275,8 @@ void MenuKeys::update() {
             }
         }
     }
-    if (cursor.empty()) return;
-    if (down(Key::Enter) && usable(focused_)) {
+    if (stopCount() == 0) return;
+    if (down(Key::Enter) && focusedButton()) {
         actedFrame_ = frame;
         cursor[static_cast<std::size_t>(focused_)]->click();
         return;
@@ -257,6 +290,14 @@ void MenuKeys::update() {
                            Arrow{Key::Down, 0, 1, 1}}) {
         if (!down(a.key)) continue;
         actedFrame_ = frame;
+        if (zb::Slider* s = focusedSlider(); s && a.dy == 0.0f) {
+            // Through setValue, as a drag does, so what listens to the slider (the volume kept) hears it.
+            // A count (a stack to sell) moves at least one whole step, or a short range would round back.
+            float by = kSliderStep * std::fabs(s->maxValue() - s->minValue());
+            if (s->wholeNumbers) by = std::max(1.0f, std::round(by));
+            s->setValue(s->value() + a.dx * by);
+            return;
+        }
         if (!walkButtons && !byPosition) {
             step(a.along);
         } else if (const int to = nearest(a.dx, a.dy); to >= 0) {

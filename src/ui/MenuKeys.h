@@ -8,6 +8,7 @@
 
 namespace zb {
 class Button;
+class Slider;
 }  // namespace zb
 
 // The keyboard's way through a menu screen or a popup: keys that press the screen's buttons, and a
@@ -30,6 +31,11 @@ public:
     // One mark per stop, shown on the stop under the cursor; without marks a frame shows it.
     std::vector<zb::Ref<zb::GameObject>> cursorMarks;
     std::vector<zb::Ref<zb::GameObject>> covers;
+    // Sliders the cursor also stops on, after the buttons in its count: there Left and Right move the
+    // value a step and Up and Down walk on. A walked screen finds its own.
+    std::vector<zb::Ref<zb::Slider>> sliders;
+    // The part of a slider's range one arrow press moves it.
+    static constexpr float kSliderStep = 0.1f;
     // Every button below the screen that can be pressed is a stop, in reading order, and the arrows go
     // to the nearest one their way: for popups, whose buttons come and go with what they show.
     bool walkButtons = false;
@@ -51,9 +57,10 @@ public:
     void onEnable() override;
     void update() override;
 
-    // The stop under the cursor, or -1 when no stop can be pressed.
+    // The stop under the cursor (a slider's count follows the buttons'), or -1 when none can be used.
     int focused() const { return focused_; }
     zb::Button* focusedButton() const;
+    zb::Slider* focusedSlider() const;
     // The frame shown round the focused stop (null before it is first shown).
     zb::GameObject* focusFrame() const { return frame_.get(); }
 
@@ -63,6 +70,10 @@ private:
     bool covered() const;
     bool anyKeyDown() const;
     bool usable(int stop) const;
+    zb::Slider* sliderAt(int stop) const;
+    // The button or slider of a stop, null when it cannot be used.
+    zb::Component* stopAt(int stop) const;
+    int stopCount() const { return static_cast<int>(cursor.size() + sliders.size()); }
     void collectButtons();
     bool goesBack(const zb::Button* b) const;
     // Keeps the cursor on a stop that can be pressed: `home`, else the first (walked) or the furthest

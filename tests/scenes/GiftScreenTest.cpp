@@ -275,6 +275,8 @@ TEST_F(GiftScreenTest, AVideoGiftPaysOnlyForItsOwnVideoWatchedToTheEnd) {
     tapKey(Key::Right);
     ASSERT_TRUE(shown(under(gifts(), "VideoPage")));
     EXPECT_FALSE(press(at("Video2", "BtnWatchVideo2"))) << "the second gift waits for the first";
+    EXPECT_EQ(textOf(at("Video3", "Wait")), "After gift 1") << "a greyed WATCH says what it waits for";
+    EXPECT_EQ(textOf(at("Video1", "Wait")), "");
     const int gold = player().gold;
 
     // Closed early: nothing paid, the gift stays.
@@ -300,6 +302,8 @@ TEST_F(GiftScreenTest, AVideoGiftPaysOnlyForItsOwnVideoWatchedToTheEnd) {
     EXPECT_FALSE(shown(at("Video1", "BtnWatchVideo1")));
     EXPECT_TRUE(shown(at("Video1", "Rewarded")));
     EXPECT_TRUE(usable(at("Video2", "BtnWatchVideo2")));
+    EXPECT_EQ(textOf(at("Video2", "Wait")), "");
+    EXPECT_EQ(textOf(at("Video3", "Wait")), "After gift 2");
     EXPECT_EQ(stored(hub().videoGiftData->storageKey())["status"][0], 1);
     expectBadgesAgree();
 }

@@ -6,10 +6,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
@@ -26,6 +28,8 @@
 #include "platform/render/SdlInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/store/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/TestEngine.h"
@@ -305,4 +309,102 @@ TEST_F(MenuKeysScenesTest, OnTheHomeScreenTheArrowsMoveTheFrameAndEnterOpensWhat
     EXPECT_TRUE(find("BtnStoryMap")->findChild("FocusFrame"));
     tap(SDLK_RETURN);
     EXPECT_TRUE(shown("SelectLevel"));
+}
+
+// The volume sliders take the arrows and the pad's d-pad: the frame stops on them on the way up, Left
+// and Right move the value a step through the slider's own change (so it is kept as a drag keeps it),
+// and Up and Down walk on.
+TEST_F(MenuKeysScenesTest, TheVolumeSlidersMoveWithTheArrowsAndThePad) {
+    toMenu();
+    PrefStore::get().setFloat("SOUND_VOLUME", 0.5f);
+    ASSERT_TRUE(find("BtnSetting")->getComponent<Button>()->click());
+    engine->step();
+    Slider* sound = find("SoundSlider")->getComponent<Slider>();
+    for (int i = 0; i < 4 && !find("SoundSlider")->findChild("FocusFrame"); ++i) tap(SDLK_UP);
+    ASSERT_TRUE(find("SoundSlider")->findChild("FocusFrame")) << "Up from OK reaches the slider";
+    const float before = sound->value();
+    tap(SDLK_RIGHT);
+    tap(SDLK_RIGHT);
+    tap(SDLK_LEFT);
+    EXPECT_NEAR(sound->value(), before + MenuKeys::kSliderStep, 1e-4f);
+    EXPECT_TRUE(find("SoundSlider")->findChild("FocusFrame")) << "Left and Right stay on the slider";
+    tap(SDLK_UP);
+    EXPECT_TRUE(find("MusicSlider")->findChild("FocusFrame"));
+    // At the end of its range it stays there.
+    for (int i = 0; i < 12; ++i) tap(SDLK_LEFT);
+    EXPECT_EQ(find("MusicSlider")->getComponent<Slider>()->value(), 0.0f);
+    tap(SDLK_BACKSPACE);
+    EXPECT_FALSE(shown("SettingPanel"));
+    EXPECT_NEAR(PrefStore::get().getFloat("SOUND_VOLUME"), before + MenuKeys::kSliderStep, 1e-4f);
+    EXPECT_EQ(PrefStore::get().getFloat("MUSIC_VOLUME"), 0.0f);
+
+    // The pause popup's, from a pad.
+    GameSave::setPrefsInt("theFirstGamePlay", 1);
+    GameConfig::numModeGame = 0;
+    DataHolder::selectedMap = 1;
+    DataHolder::selectedlevel = 1;
+    auto load = engine->scenes().loadSceneAsync("GamePlay");
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(until([&] { return load->isDone; }, 60));
+    engine->runFrames(5);
+    pause();
+    auto pad = [this](int button) {
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            e.cbutton.which = 7;
+            e.cbutton.button = static_cast<Uint8>(button);
+            input->handle(e);
+            engine->step();
+        }
+    };
+    pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_TRUE(find("SliderMusic")->findChild("FocusFrame")) << "Up from RESUME";
+    const float music = GameConfig::musicVolume;
+    pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_NEAR(GameConfig::musicVolume, std::max(0.0f, music - MenuKeys::kSliderStep), 1e-4f);
+    pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_TRUE(find("SliderSound")->findChild("FocusFrame"));
+    const float soundVolume = GameConfig::soundVolume;
+    pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_NEAR(GameConfig::soundVolume, std::min(1.0f, soundVolume + MenuKeys::kSliderStep), 1e-4f);
+    EXPECT_TRUE(shown("PopupGamePause")) << "the pad's arrows moved no hero and closed nothing";
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_TRUE(find("BtnResume")->findChild("FocusFrame"));
+}
+
+// The fight's compact skill row names the controls of whatever the player last pressed with: the
+// pad's buttons after a pad press, the keys again after a key.
+TEST_F(MenuKeysScenesTest, TheSkillRowNamesThePadsButtonsWhileThePadIsInUse) {
+    toLevel(false);
+    const auto rowOf = [this] {
+        std::vector<std::string> names;
+        for (const std::string button : {"BtnDash", "BtnSkill1", "BtnSkill4", "BtnPet", "BtnAwk"}) {
+            names.push_back(find(button)->findChild("KeyPlate")->findChild("Key")->getComponent<Text>()->text());
+        }
+        return names;
+    };
+    tap(SDLK_RIGHT);
+    EXPECT_EQ(rowOf(), (std::vector<std::string>{"C", "1", "4", "Q", "E"}));
+    for (bool down : {true, false}) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = 7;
+        e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        input->handle(e);
+        engine->step();
+    }
+    EXPECT_EQ(rowOf(), (std::vector<std::string>{"B", "LB", "RT", "Y", "BACK"}));
+    // A stick pushed is the pad too; a key brings the key names back.
+    tap(SDLK_LEFT);
+    EXPECT_EQ(rowOf(), (std::vector<std::string>{"C", "1", "4", "Q", "E"}));
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.which = 7;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    stick.caxis.value = 32000;
+    input->handle(stick);
+    engine->step();
+    EXPECT_EQ(rowOf()[1], "LB");
 }

@@ -179,6 +179,12 @@ TEST_F(UpgradeScreenTest, ALostRollKeepsThePriceAndTheLevelThenAnEmptyWalletSays
     EXPECT_EQ(storedMainItem(armor.key)["level"], 0);
     EXPECT_FALSE(part("Armor", "BtnRuby")->getComponent<Button>()->interactable);
     EXPECT_FLOAT_EQ(part("Armor", "BtnRuby")->getComponent<Image>()->color.a, SubItemInUpgrade::kDimmedAlpha);
+    // The greyed button says what is missing beside it, and nothing once the wallet can pay again.
+    const int price = armor.getRubyCostUpgadeNextLevel();
+    EXPECT_EQ(rowText("Armor", "Reason"), "Need " + std::to_string(price) + " more ruby");
+    hub().playerData->addRuby(price);
+    row("Armor")->getComponent<SubItemInUpgrade>()->setUI();
+    EXPECT_EQ(rowText("Armor", "Reason"), "");
 }
 
 TEST_F(UpgradeScreenTest, TheBadgeCountsArmourPiecesTheWalletCanUpgrade) {

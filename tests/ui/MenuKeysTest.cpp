@@ -8,6 +8,7 @@
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
 #include "support/TestEngine.h"
 #include "ui/MenuKeys.h"
@@ -227,3 +228,26 @@ TEST_F(MenuKeysTest, AMessageInsideAScreenWithKeysOfItsOwnTakesThemWhileItIsShow
 }
 
 }  // namespace
+
+TEST_F(MenuKeysTest, AFocusedCountSliderMovesAWholeStepAndStopsAtItsEnds) {
+    // A count of 1 to 3 (a stack to sell): a tenth of its range would round back to where it was.
+    GameObject& popup = screen("Popup");
+    Slider& count = UiBuilder::slider(popup, "Count", UiPlace::at(300, 200, 300, 30));
+    count.wholeNumbers = true;
+    count.setRange(1, 3);
+    count.setValueWithoutNotify(1);
+    std::vector<float> told;
+    count.onValueChanged.subscribe([&told](float v) { told.push_back(v); });
+    int sold = 0;
+    Button& sell = UiBuilder::button(popup, "BtnSell", UiPlace::at(300, 300, 200, 60), "SELL", [&sold] { ++sold; });
+    auto& keys = MenuKeys::forPopup(popup, {sell.ref<Button>()}, {}, false);
+    engine->step();
+    key(Key::Up);
+    ASSERT_EQ(keys.focusedSlider(), &count);
+    for (Key k : {Key::Right, Key::Right, Key::Right, Key::Left}) key(k);
+    EXPECT_EQ(told, (std::vector<float>{2, 3, 2})) << "the end of the range tells nothing new";
+    key(Key::Enter);
+    EXPECT_EQ(sold, 0) << "Enter on a slider presses nothing";
+    key(Key::Down);
+    EXPECT_EQ(keys.focusedButton(), &sell);
+}

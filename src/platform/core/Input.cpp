@@ -31,6 +31,7 @@ void Input::newFrame() {
 }
 
 bool Input::getKeyDown(Key k) { return Engine::current().input().keyDown(k); }
+InputDevice Input::lastDevice() { return Engine::current().input().device(); }
 bool Input::getKey(Key k) { return Engine::current().input().key(k); }
 bool Input::getKeyUp(Key k) { return Engine::current().input().keyUp(k); }
 

@@ -16,6 +16,9 @@ enum class Key : std::uint8_t {
     Count
 };
 
+// What the player last pressed with: labels that name controls follow it.
+enum class InputDevice : std::uint8_t { Keyboard, Pad };
+
 class Input {
 public:
     void press(Key k);
@@ -32,7 +35,11 @@ public:
     void typeText(std::string_view utf8) { pendingText_ += utf8; }
     const std::string& typedText() const { return typed_; }
 
+    void useDevice(InputDevice d) { device_ = d; }
+    InputDevice device() const { return device_; }
+
     static bool getKeyDown(Key k);
+    static InputDevice lastDevice();
     static bool getKey(Key k);
     static bool getKeyUp(Key k);
 
@@ -42,6 +49,7 @@ private:
     std::array<bool, kCount> held_{}, down_{}, up_{};
     std::array<bool, kCount> pressedSince_{}, releasedSince_{};
     std::string pendingText_, typed_;
+    InputDevice device_ = InputDevice::Keyboard;
 };
 
 }  // namespace zb

@@ -222,6 +222,7 @@ void SdlInput::releaseAll() {
 
 void SdlInput::keyDown(const SDL_KeyboardEvent& k) {
     const SDL_Keycode code = k.keysym.sym;
+    if (Engine::exists()) Engine::current().input().useDevice(InputDevice::Keyboard);
     if ((code == SDLK_RETURN && (k.keysym.mod & KMOD_ALT)) || code == SDLK_F11) {
         if (!k.repeat && window_) window_->toggleFullscreen();
         return;
@@ -261,6 +262,7 @@ void SdlInput::keyUp(const SDL_KeyboardEvent& k) {
 
 void SdlInput::padButton(SDL_JoystickID pad, int button, bool down) {
     const Source source = padSource(kPadButton, pad, button);
+    if (down && Engine::exists()) Engine::current().input().useDevice(InputDevice::Pad);
     if (!down) {
         releaseSource(source);
         if (auto it = padMenuKeys_.find(source); it != padMenuKeys_.end()) {
@@ -308,7 +310,10 @@ void SdlInput::padAxis(SDL_JoystickID pad, int axis, float value) {
         // Hysteresis: a stick resting near the threshold does not flicker.
         bool& pushed = axisPushed_[key];
         const bool was = pushed;
-        if (!pushed && v >= kStickPress) pushed = true;
+        if (!pushed && v >= kStickPress) {
+            pushed = true;
+            if (Engine::exists()) Engine::current().input().useDevice(InputDevice::Pad);
+        }
         if (pushed && v < kStickRelease) pushed = false;
         return std::pair<bool, bool>{was, pushed};
     };
