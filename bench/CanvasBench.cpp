@@ -23,6 +23,7 @@
 #include "platform/render/ArtRegistry.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
@@ -43,7 +44,8 @@ zb::GameObject* find(zb::Engine& engine, const std::string& name) {
     return nullptr;
 }
 
-// The argument: 0 the home screen, 1 the inventory open over it.
+// The argument: 0 the home screen, 1 the inventory open over it, 2 the inventory with every picture
+// painted from its shapes (the picture cache off), to see what the cache saves.
 void BM_MainMenuCanvasSoftware(benchmark::State& state) {
     const auto dir = freshDir();
     {
@@ -68,13 +70,14 @@ void BM_MainMenuCanvasSoftware(benchmark::State& state) {
             return b && b->click();
         };
         bool ready = engine.scenes().activeScene().name() == "MainMenu" && press("BtnOk");
-        if (ready && state.range(0) == 1) ready = press("BtnInventory");
+        if (ready && state.range(0) >= 1) ready = press("BtnInventory");
         for (int i = 0; i < 60; ++i) engine.step();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!ready || !renderer) {
             state.SkipWithError(ready ? "no software renderer" : "the menu did not come up");
         } else {
+            zb::SpriteCache::setEnabled(state.range(0) != 2);
             auto painter = std::make_unique<zb::Painter>(renderer);
             for (auto _ : state) {
                 SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -84,6 +87,7 @@ void BM_MainMenuCanvasSoftware(benchmark::State& state) {
                 painter->endFrame();
             }
             painter.reset();
+            zb::SpriteCache::setEnabled(true);
         }
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -96,6 +100,6 @@ void BM_MainMenuCanvasSoftware(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_MainMenuCanvasSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_MainMenuCanvasSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/render/ArtRegistry.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/ui/SortingOverride.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiInput.h"
@@ -268,6 +269,8 @@ TEST_F(CanvasRendererTest, FocusedInputFieldShowsItsCaretAndPictureIdsWithoutPai
 // A screen opened over the home screen hides it whole: what lies under an opaque full-screen fill
 // is not painted at all, while a translucent dimming layer lets it through.
 TEST_F(CanvasRendererTest, NothingUnderAnOpaqueFullScreenFillIsPainted) {
+    // Counted per frame: kept pictures would not be painted again.
+    SpriteCache::setEnabled(false);
     int painted = 0;
     ArtRegistry::addSprite("test/counted", [&painted](const SpriteContext& ctx) {
         ++painted;

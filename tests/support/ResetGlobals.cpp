@@ -40,6 +40,7 @@
 #include "platform/core/InputBindings.h"
 #include "platform/core/Random.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/device/Device.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Sprites.h"
@@ -113,6 +114,8 @@ void resetGlobals() {
     zb::Device::restoreInitialValues();
     zb::Sprites::restoreInitialValues();
     zb::CanvasRenderer::clearWidgetAnimations();
+    zb::SpriteCache::setEnabled(true);
+    zb::SpriteCache::setGameState(nullptr);
     zb::AudioBackend::installSilent();
     zb::Camera::restoreInitialValues();
     zb::InputBindings::restoreInitialValues();

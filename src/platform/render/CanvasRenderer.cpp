@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/ArtRegistry.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -167,11 +168,27 @@ void placeholder(Painter& p, const std::string& id, const Rect& r, Color c) {
     p.textCentered(label, r.x + r.w * 0.5f, r.y + r.h * 0.5f, size, Color::rgba(0.92f, 0.92f, 0.95f, c.a));
 }
 
-void drawSprite(Painter& p, const std::string& id, const Rect& r, Color c, std::optional<ButtonState> state) {
+std::uint32_t packed(Color c) {
+    auto b = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
+}
+
+// `keep`: the picture may be drawn from (and kept in) the painter's cache. A widget growing or fading
+// in is a new size or colour every frame, and each would be rasterised for a single use.
+void drawSprite(Painter& p, const std::string& id, const Rect& r, Color c, std::optional<ButtonState> state,
+                bool keep) {
     if (const SpriteArtFn* fn = ArtRegistry::sprite(id)) {
         g_buttonState = state;
-        SpriteContext ctx{p, id, SDL_FRect{r.x, r.y, r.w, r.h}, c, nowSeconds()};
-        (*fn)(ctx);
+        const auto paint = [&](const SDL_FRect& rect, double seconds) {
+            SpriteContext ctx{p, id, rect, c, seconds};
+            (*fn)(ctx);
+        };
+        // Text inside a picture is rasterised at the window's scale; a cached copy would be at the
+        // canvas's, so only an unscaled canvas draws through the cache.
+        const SDL_FRect rect{r.x, r.y, r.w, r.h};
+        const bool cached = keep && p.textScale() == 1.0f &&
+                            p.sprites().draw(rect, packed(c), state ? static_cast<int>(*state) : -1, id, nowSeconds(), paint);
+        if (!cached) paint(rect, nowSeconds());
         g_buttonState.reset();
         return;
     }
@@ -215,6 +232,7 @@ void drawImage(Painter& p, const Image& img, const Effect& e, const std::optiona
     c.a *= e.alpha;
     if (c.a <= 0.001f) return;
     const std::optional<ButtonState> state = button ? std::optional<ButtonState>(button->state()) : std::nullopt;
+    const bool steady = e.scales.empty() && e.alpha >= 0.999f && e.flash <= 0.0f;
 
     const SDL_Rect whole = pixelRect(r);
     SDL_Rect clip = maskClip ? intersect(*maskClip, whole) : whole;
@@ -253,7 +271,7 @@ void drawImage(Painter& p, const Image& img, const Effect& e, const std::optiona
             p.pie(s.pivot.x, s.pivot.y, radius + 1.0f, start, sweep, c);
         } else {
             // A picture cannot be cut to a wedge here: it shows while any of it is filled.
-            drawSprite(p, img.sprite, r, c, state);
+            drawSprite(p, img.sprite, r, c, state, steady);
         }
         return;
     }
@@ -265,7 +283,7 @@ void drawImage(Painter& p, const Image& img, const Effect& e, const std::optiona
         p.rect(r.x, r.y, r.w, r.h, c);
         if (opaque) SDL_SetRenderDrawBlendMode(p.sdl(), SDL_BLENDMODE_BLEND);
     } else {
-        drawSprite(p, img.sprite, r, c, state);
+        drawSprite(p, img.sprite, r, c, state, steady);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/render/SpriteCache.h"
+
 namespace zb {
 
 namespace {
@@ -36,6 +38,7 @@ Painter::Painter(SDL_Renderer* renderer) : r_(renderer) {
 }
 
 Painter::~Painter() {
+    sprites_.reset();
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts_) {
         if (f) TTF_CloseFont(f);
@@ -268,6 +271,11 @@ PointF Painter::measure(const std::string& utf8, int size) {
     CachedText* t = cachedText(utf8, size);
     if (!t) return {};
     return {static_cast<float>(t->w), static_cast<float>(t->h)};
+}
+
+SpriteCache& Painter::sprites() {
+    if (!sprites_) sprites_ = std::make_unique<SpriteCache>(r_);
+    return *sprites_;
 }
 
 void Painter::setClip(const SDL_Rect* clip) {

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Color.h"
 
 namespace zb {
+
+class SpriteCache;
 
 struct PointF {
     float x = 0.0f;
@@ -60,6 +63,8 @@ public:
     float textScale() const { return textScale_; }
 
     void setClip(const SDL_Rect* clip);
+    // The interface pictures this painter has already rasterised, on its renderer.
+    SpriteCache& sprites();
     // Drops cached text textures not used for a while (call once per frame).
     void endFrame();
 
@@ -84,6 +89,7 @@ private:
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> indices_;
     std::vector<SDL_FRect> rows_;
+    std::unique_ptr<SpriteCache> sprites_;
 };
 
 // The game's font file (DejaVu), or nullptr when it is not installed.
