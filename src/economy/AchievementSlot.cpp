@@ -46,7 +46,7 @@ void AchievementSlot::setUI(bool setSibling) {
 }
 
 void AchievementSlot::reward() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     AchievementData* data = record();
     const Achievement* achievement = data ? data->definitionOf(code) : nullptr;
     if (!achievement) return;

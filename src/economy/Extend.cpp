@@ -135,7 +135,7 @@ void Extend::buySlot(int number) {
         return;
     }
     inv->extendSlot(type, number);
-    if (SoundManager* s = SoundManager::Instance.get()) s->playAudio("PayRuby");
+    SoundManager::play("PayRuby");
     InventoryManager::refresh();
     gameObject().setActive(false);
 }

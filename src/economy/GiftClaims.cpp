@@ -212,5 +212,5 @@ void GiftClaims::showReceived(const std::string& text, const std::string& pictur
 }
 
 void GiftClaims::click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }

@@ -55,7 +55,7 @@ void MissionSlot::setUI(bool setSibling) {
 }
 
 void MissionSlot::reward() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     MissionData* data = record();
     if (!data) return;
     const Mission* mission = data->definitionOf(code);

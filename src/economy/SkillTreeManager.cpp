@@ -148,7 +148,7 @@ void SkillTreeManager::callUpgardeSkill(int payType) {
     if (!hub || !hub->skillData || !s) return;
     try {
         if (hub->skillData->upgrade(s->code, type)) {
-            if (SoundManager* sound = SoundManager::Instance.get()) sound->playAudio(SkillData::paySound(type));
+            SoundManager::play(SkillData::paySound(type));
         }
     } catch (const GameError& e) {
         showRefusal(e.code());

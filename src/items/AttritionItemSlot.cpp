@@ -17,6 +17,6 @@ void AttritionItemSlot::onClick() {
     DataHolder* hub = DataHolder::Instance();
     InventoryManager* manager = InventoryManager::Instance();
     if (!hub || !hub->inventory || !manager) return;
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     manager->showAttritionItemInfoPop(hub->inventory->getAttbyKey(key_));
 }

@@ -23,7 +23,7 @@ using namespace zb;
 namespace {
 
 void playSound(const char* name) {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio(name);
+    SoundManager::play(name);
 }
 
 void setShown(const Ref<GameObject>& obj, bool shown) {

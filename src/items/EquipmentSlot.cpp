@@ -29,6 +29,6 @@ void EquipmentSlot::onClick() {
     DataHolder* hub = DataHolder::Instance();
     InventoryManager* manager = InventoryManager::Instance();
     if (!hub || !hub->inventory || !manager) return;
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     manager->showMainItemInfoPop(hub->inventory->getMainItemByKey(key_));
 }

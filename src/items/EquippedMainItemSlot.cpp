@@ -48,6 +48,6 @@ void EquippedMainItemSlot::onClick() {
     DataHolder* hub = DataHolder::Instance();
     InventoryManager* manager = InventoryManager::Instance();
     if (!hub || !hub->inventory || !manager) return;
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     manager->showMainItemInfoPop(hub->inventory->getMainItemByKey(key_));
 }

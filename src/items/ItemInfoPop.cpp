@@ -42,7 +42,7 @@ void ItemInfoPop::showOptions(const std::vector<zb::Ref<zb::Text>>& texts, const
 
 void ItemInfoPop::show() {
     if (!gameObject().activeSelf()) {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("PopUpOpen");
+        SoundManager::play("PopUpOpen");
     }
     gameObject().setActive(true);
 }

@@ -51,7 +51,7 @@ void MainItemInfoPop::equipOnclick() {
         zb::Log::error("equip: no item under key " + key_);
         return;
     }
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     PlayerData& hero = *hub->playerData;
     const int kind = static_cast<int>(define->getItemType());
     const std::string key = item->key;
@@ -70,7 +70,7 @@ void MainItemInfoPop::sellOnclick() {
     const MainItemInven* item = entry(&define);
     if (!item) return;
     const MainItemInven sale = *item;
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     close();
     if (InventoryManager* manager = InventoryManager::Instance()) manager->showSellPop(sale);
 }

@@ -93,7 +93,7 @@ void MainItemInven::upgradeWith(bool ruby) {
     level += 1;
     if (hub->inventory) hub->inventory->save();
     player.reCalStat();
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->playAudio(ruby ? "PayRuby" : "PayGold");
+    SoundManager::play(ruby ? "PayRuby" : "PayGold");
     const std::string progress = upgradeProgressCode();
     if (!progress.empty()) {
         if (hub->missionData) hub->missionData->addDone(nullptr, progress, 1);

@@ -36,7 +36,7 @@ void ResourceItemSlot::onClick() {
     DataHolder* hub = DataHolder::Instance();
     InventoryManager* manager = InventoryManager::Instance();
     if (!hub || !hub->inventory || !manager) return;
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     if (scroll_) {
         for (const auto& scroll : hub->inventory->scrollItems) {
             if (scroll.key != key_) continue;

@@ -43,7 +43,7 @@ void ScrollItemInfoPop::sellOnclick() {
     const ScrollItemInven* item = findScroll(key_);
     if (!item) return;
     const ScrollItemInven sale = *item;
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     // The confirmation takes the pop-up's place, as for the other items: behind it the pop-up
     // would go on showing a scroll that is sold.
     close();

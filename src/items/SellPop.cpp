@@ -74,7 +74,7 @@ void SellPop::init(const Entry& item) {
 
 void SellPop::show() {
     if (!gameObject().activeSelf()) {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("PopUpOpen");
+        SoundManager::play("PopUpOpen");
     }
     gameObject().setActive(true);
 }
@@ -84,7 +84,7 @@ void SellPop::close() { gameObject().setActive(false); }
 void SellPop::sell() {
     DataHolder* hub = DataHolder::Instance();
     const Entry item = std::exchange(item_, std::monostate{});  // one press sells once
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     try {
         if (!hub || !hub->inventory) throw GameError("NOT_EXIST");
         Inventory& inventory = *hub->inventory;

@@ -65,7 +65,7 @@ void StackInfoPop::sellOnclick() {
     if (!findStack(key_, stack) || stack.number < 1) return;
     const std::string key = key_;
     const int q = std::clamp(quantity_, 1, stack.number);
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
     close();
     askToSell(key, stack.code, q);
 }

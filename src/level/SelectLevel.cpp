@@ -134,7 +134,7 @@ void SelectLevel::setDifficul(int value, bool tell) {
         if (difficultyOpens(value)) {
             applyDifficulty(value);
         } else if (tell) {
-            if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+            SoundManager::play("ButtonClick");
             if (auto* panel = notiferPanel.get()) {
                 panel->init(refusals[static_cast<std::size_t>(value - 1)]);
                 panel->gameObject().setActive(true);

@@ -12,7 +12,7 @@ using namespace zb;
 
 namespace {
 void click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 }  // namespace
 

@@ -174,7 +174,7 @@ GameObject& dialog(UiParent parent, const std::string& name, const std::string& 
     UiBuilder::text(box, "Title", UiPlace::at(0, 12, 560, 50), title, 32, SceneStyle::kGold);
     GameObject* self = &dim.gameObject();
     auto& ok = UiBuilder::button(box, "BtnOk" + name, UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -20), "OK", [self] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+        SoundManager::play("ButtonClick");
         self->setActive(false);
     });
     // Over the screen, it takes the keys while it is shown.

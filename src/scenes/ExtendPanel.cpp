@@ -26,7 +26,7 @@ constexpr float kOfferGap = 24.0f;
 constexpr int kDigitKeys = 9;
 
 void back() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+    SoundManager::play("Back");
 }
 
 GameObject& notEnoughRubyPanel(GameObject& layer) {

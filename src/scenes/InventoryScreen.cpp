@@ -32,7 +32,7 @@ constexpr float kCellSpacing = 12.0f;
 constexpr int kOptionLines = 4;
 
 void click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 // ---------------------------------------------------------------- grid cells
@@ -102,7 +102,7 @@ Dialog dialog(GameObject& parent, const std::string& name, float w, float h, con
     if (!title.empty()) UiBuilder::text(box, "Title", UiPlace::at(0, 14, w, 56), title, 34, SceneStyle::kGold);
     GameObject* self = &dim.gameObject();
     UiBuilder::button(box, "BtnClose", UiPlace::corner({1, 0}, 64, 64, -8, 8), "X", [self] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        SoundManager::play("Back");
         self->setActive(false);
     });
     dim.gameObject().setActive(false);
@@ -203,7 +203,7 @@ SellPop& sellPop(GameObject& layer) {
     pop.contentTxt = UiBuilder::text(d.box, "Content", UiPlace::at(30, 80, 580, 120), "", 28).ref<Text>();
     SellPop* self = &pop;
     UiBuilder::button(d.box, "BtnCancel", UiPlace::at(70, 224, 220, 64), "Cancel", [self] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        SoundManager::play("Back");
         self->close();
     });
     UiBuilder::button(d.box, "BtnSell", UiPlace::at(350, 224, 220, 64), "Sell", [self] { self->sell(); });

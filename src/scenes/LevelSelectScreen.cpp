@@ -49,7 +49,7 @@ const Color kDifficultColors[] = {Color::rgba(0.45f, 0.95f, 0.35f), Color::rgba(
 const char* const kDifficultNames[] = {"EASY", "NORMAL", "HARD"};
 
 void click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 // The centre of the path's n-th stop (from 0) in its page.
@@ -288,7 +288,7 @@ PrePlay& prePlayPanel(GameObject& root) {
     auto& box = UiBuilder::panel(root, "Panel", UiPlace::centered(1120, 660), SceneStyle::kPanel);
     GameObject* self = &root;
     auto& close = UiBuilder::button(box, "BtnClosePrePlay", UiPlace::corner({1, 0}, 64, 64, -8, 8), "X", [self] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        SoundManager::play("Back");
         self->setActive(false);
     });
 
@@ -402,7 +402,7 @@ PrePlay& prePlayPanel(GameObject& root) {
                                      });
     auto& cancel = UiBuilder::button(warnBox, "BtnCancelOutSlotItems", UiPlace::centered(180, 64, 210, 120), "CANCEL",
                                      [warnObj] {
-                                         if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+                                         SoundManager::play("Back");
                                          warnObj->setActive(false);
                                      });
     auto& warnKeys = warning.gameObject().addComponent<MenuKeys>();

@@ -24,7 +24,7 @@ constexpr int kRarities = 6;
 constexpr int kOptionLines = 4;
 
 void clickSound() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 Color rarityColor(int color) {

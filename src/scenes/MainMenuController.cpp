@@ -54,11 +54,11 @@ constexpr float kRewardWidth = 150.0f;
 constexpr float kRewardGap = 16.0f;
 
 void click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 void back() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+    SoundManager::play("Back");
 }
 
 // Runs `f` on the menu's controller when the player presses; the controller comes later in the build.

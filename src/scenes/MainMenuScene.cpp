@@ -41,7 +41,7 @@ using namespace zb;
 namespace {
 
 void click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 // A counter text: its object's name is what it shows.
@@ -199,7 +199,7 @@ void buildMainMenu(Scene& /*scene*/) {
         if (auto* panel = settingsRef->get()) panel->setActive(true);
     });
     UiBuilder::button(canvas, "BtnHeroes", UiPlace::corner({1, 1}, 150, 64, -182, -16), "HEROES", [loadingRef] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        SoundManager::play("Back");
         if (auto* panel = loadingRef->get()) panel->setActive(true);
     });
 

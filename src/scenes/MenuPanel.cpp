@@ -18,7 +18,7 @@ MenuPanel makeMenuPanel(Canvas& canvas, const std::string& name, const std::stri
     UiBuilder::text(bar, "Title", UiPlace::at(0, 0, 1280, 100), title, 44, SceneStyle::kGold);
     GameObject* self = &root.gameObject();
     UiBuilder::button(bar, "BtnClose", UiPlace::corner({1, 0}, 84, 84, -8, 8), "X", [self] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        SoundManager::play("Back");
         self->setActive(false);
     });
     auto& body = UiBuilder::node(root, "Body", UiPlace::at(0, 100, 1280, 620));
@@ -41,7 +41,7 @@ GameObject& addMenuEntry(RectTransform& menuBar, const std::string& name, const 
                          GameObject& panel) {
     GameObject* target = &panel;
     auto& b = UiBuilder::button(menuBar, name, UiPlace::sized(220, 50), label, [target] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+        SoundManager::play("ButtonClick");
         target->setActive(true);
     });
     return b.gameObject();

@@ -34,7 +34,7 @@ constexpr Color kDetail = Color::white();
 constexpr Color kRed = Color::rgba(1.0f, 0.1f, 0.1f);
 
 void click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 // The parts a mission row and an achievement row share.

@@ -72,7 +72,7 @@ void buildSelectCharacter(Scene& /*scene*/) {
     auto playButtons = [&](const char* name) -> GameObject& {
         auto& group = UiBuilder::node(canvas, name, UiPlace::corner({0.5f, 1.0f}, 300, 80, 0, -40));
         UiBuilder::button(group, "BtnPlay", UiPlace::fill(), "PLAY", [&select] {
-            if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+            SoundManager::play("ButtonClick");
             select.play();
         });
         return group.gameObject();
@@ -87,7 +87,7 @@ void buildSelectCharacter(Scene& /*scene*/) {
         const float x = id == 0 ? 60.0f : 1280.0f - 60.0f - 260.0f;
         auto& b = UiBuilder::button(canvas, std::string("BtnSelect") + look.object, UiPlace::at(x, 300, 260, 110),
                                     look.title, [&select, id] {
-                                        if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+                                        SoundManager::play("ButtonClick");
                                         select.selectLevel(id);
                                     });
         b.gameObject().getComponent<Image>()->color = look.accent.withAlpha(0.85f);

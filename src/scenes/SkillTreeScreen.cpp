@@ -40,7 +40,7 @@ constexpr Color kLineLight = Color::rgba(1.0f, 0.82f, 0.25f);
 constexpr Color kRed = Color::rgba(0.9f, 0.1f, 0.1f);
 
 void click() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 // A slot's place on the tree: a column per step along the links, a row per branch.
@@ -264,7 +264,7 @@ GameObject& shortPanel(GameObject& root, const char* name, const char* message, 
     UiBuilder::text(box, "Message", UiPlace::at(20, 100, 480, 60), message, 32, color);
     GameObject* self = &dim.gameObject();
     auto& ok = UiBuilder::button(box, "BtnOkNotEnough", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [self] {
-        if (auto* s = SoundManager::Instance.get()) s->playAudio("Back");
+        SoundManager::play("Back");
         self->setActive(false);
     });
     // Over the screen, it takes the keys while it is shown.

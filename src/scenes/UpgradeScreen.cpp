@@ -22,7 +22,7 @@ constexpr Color kGreen = Color::rgba(0.16f, 1.0f, 0.0f);
 constexpr Color kRed = Color::rgba(1.0f, 0.3f, 0.3f);
 
 void clickSound() {
-    if (auto* s = SoundManager::Instance.get()) s->playAudio("ButtonClick");
+    SoundManager::play("ButtonClick");
 }
 
 // A price button: the currency's picture and the price, which is the button's label.

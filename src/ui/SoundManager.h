@@ -35,6 +35,10 @@ public:
     // and names whose clip is missing, play nothing.
     void playAudio(const std::string& name);
     void playAudioWithRefresh(const std::string& name);
+    // The same on the scene's player, when it has one (a level and the tests may have none).
+    static void play(const std::string& name) {
+        if (SoundManager* s = Instance.get()) s->playAudio(name);
+    }
 
 private:
     void readVolumes();
