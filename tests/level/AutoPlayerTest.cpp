@@ -5,6 +5,7 @@
 #include "data/GameSave.h"
 #include "enemies/FightFixture.h"
 #include "hero/UIHeroInfo.h"
+#include "level/AutoLevel.h"
 #include "level/AutoPlayer.h"
 #include "level/GameManager.h"
 #include "platform/core/SceneManager.h"
@@ -27,21 +28,8 @@ class AutoLevelTest : public HubTest {};
 }  // namespace
 
 TEST_F(AutoLevelTest, AutoPlayerClearsTheFirstLevelWithAFreshHero) {
-    engine->random().setSeed(7);
-    GameSave::setPrefsInt("theFirstGamePlay", 1);
-    GameConfig::numModeGame = 0;
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 1;
-    registerGameScenes(engine->scenes());
-    engine->scenes().loadSceneAsync("GamePlay");
-    GameManager* gm = nullptr;
-    for (int i = 0; i < 20 && !gm; ++i) {
-        engine->step();
-        gm = engine->scenes().findObjectOfType<GameManager>();
-    }
+    GameManager* gm = loadFirstLevelWithAutoPlayer(*engine);
     ASSERT_TRUE(gm);
-    auto& bot = gm->gameObject().addComponent<AutoPlayer>();
-    bot.gm = gm->ref<GameManager>();
     int frame = 0;
     for (; frame < 60 * 180 && !GameSave::endGame; ++frame) engine->step();
     ASSERT_TRUE(GameSave::endGame) << "the level ended within the clock";

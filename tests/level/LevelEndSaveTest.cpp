@@ -7,6 +7,7 @@
 #include "data/GameSave.h"
 #include "data/HubFixture.h"
 #include "data/PlayerData.h"
+#include "level/AutoLevel.h"
 #include "level/AutoPlayer.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
@@ -24,21 +25,8 @@ class LevelEndSaveTest : public HubTest {};
 // to disk in one commit in the frame the fight ends; the level-up bonus the result screen pays
 // when its buttons open is a commit of its own, and nothing else is written in between.
 TEST_F(LevelEndSaveTest, AWonLevelIsOneCommitInTheFrameItEnds) {
-    engine->random().setSeed(7);
-    GameSave::setPrefsInt("theFirstGamePlay", 1);
-    GameConfig::numModeGame = 0;
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 1;
-    registerGameScenes(engine->scenes());
-    engine->scenes().loadSceneAsync("GamePlay");
-    GameManager* gm = nullptr;
-    for (int i = 0; i < 20 && !gm; ++i) {
-        engine->step();
-        gm = engine->scenes().findObjectOfType<GameManager>();
-    }
+    GameManager* gm = loadFirstLevelWithAutoPlayer(*engine);
     ASSERT_TRUE(gm);
-    auto& bot = gm->gameObject().addComponent<AutoPlayer>();
-    bot.gm = gm->ref<GameManager>();
     zb::PrefStore& store = prefs();
 
     long long lastFrame = 0;
