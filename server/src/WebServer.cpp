@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "SocketStream.h"
 
@@ -164,10 +165,17 @@ int WebServer::bindTo(const std::string& host, int port) {
     return bound;
 }
 
-bool WebServer::serve() { return listen_after_bind(); }
+bool WebServer::serve() {
+    const bool ok = listen_after_bind();
+    serveEnded_ = true;
+    return ok;
+}
 
 void WebServer::shutdown() {
     stopping_ = true;
+    // The library ignores a stop that comes before its accept loop runs: a signal right after the
+    // "listening on" line would otherwise be lost.
+    while (!is_running() && !serveEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     stop();
 }
 

@@ -34,6 +34,7 @@ private:
     Endpoints& endpoints_;
     RateLimiter limiter_;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> serveEnded_{false};
 };
 
 }  // namespace zs
