@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace zs {
@@ -161,9 +162,11 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     try {
         exec(writer_, "PRAGMA journal_mode=WAL");
         exec(writer_, "PRAGMA synchronous=FULL");
+        exec(writer_, "PRAGMA wal_autocheckpoint=0");
         migrate(writer_);
         putBackup_ = prepare(writer_, kPutBackup);
         putScore_ = prepare(writer_, kPutScore);
+        checkpointer_ = std::thread([this] { checkpointLoop(); });
     } catch (...) {
         sqlite3_finalize(putBackup_);
         sqlite3_finalize(putScore_);
@@ -173,11 +176,37 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 }
 
 SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        closing_ = true;
+    }
+    checkpointWake_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
     readers_.clear();
     sqlite3_finalize(putBackup_);
     sqlite3_finalize(putScore_);
     // The last connection to close folds the write-ahead log back into the file.
     sqlite3_close(writer_);
+}
+
+void SqliteStore::checkpointLoop() {
+    sqlite3* db = nullptr;
+    try {
+        db = openDb(path_, SQLITE_OPEN_READWRITE);
+    } catch (const StoreError&) {
+        return;  // the log grows until the next start folds it in; nothing is lost
+    }
+    std::unique_lock lock(checkpointMutex_);
+    while (!closing_) {
+        checkpointWake_.wait_for(lock, std::chrono::milliseconds(500));
+        if (closing_) break;
+        lock.unlock();
+        // Copies what is committed into the database file, and lets the log start over once every
+        // reader has moved past it. synchronous=FULL makes this fsync the file too.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    sqlite3_close(db);
 }
 
 std::unique_ptr<SqliteStore::Reader> SqliteStore::openReader() {

@@ -1,6 +1,8 @@
 #pragma once
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ private:
     struct Reader;
     class ReaderLease;
     std::unique_ptr<Reader> openReader();
+    void checkpointLoop();
 
     std::string path_;
     sqlite3* writer_ = nullptr;
@@ -36,6 +39,11 @@ private:
     sqlite3_stmt* putScore_ = nullptr;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Reader>> readers_;
+    // Checkpoints run beside the commits, never inside one, so no write waits for the file's fsync.
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool closing_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace zs
