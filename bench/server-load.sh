@@ -76,6 +76,7 @@ bench_backend() {  # $1: name, $2: --db value
   read -r reads read_p99 < <(run_wrk top)
   read -r pushes push_p99 < <(run_wrk push)
   printf "%-10s %12s %10s %12s %10s %10s\n" "$1" "$reads" "$read_p99" "$pushes" "$push_p99" "$(peak_rss_mb) MB"
+  if [ -n "${VERBOSE:-}" ]; then cat "$work/wrk-top.txt" "$work/wrk-push.txt"; fi
   stop_server
 }
 

@@ -191,33 +191,61 @@ void PostgresStore::release(PGconn* c, bool broken) {
 }
 
 void PostgresStore::commit(const std::vector<Write>& writes) {
-    if (PQstatus(writer_) != CONNECTION_OK) {
+    if (writerBroken_ || PQstatus(writer_) != CONNECTION_OK) {
         // The database restarted or the link dropped: one new try per batch.
         PQreset(writer_);
         if (PQstatus(writer_) != CONNECTION_OK) throw StoreError("PostgreSQL is unreachable: " + errorOf(writer_));
         prepareAll(writer_);
+        writerBroken_ = false;
     }
-    exec(writer_, "BEGIN");
-    try {
-        for (const Write& w : writes) {
-            if (const auto* b = std::get_if<BackupWrite>(&w)) {
-                const std::string at = std::to_string(b->at);
-                const char* values[] = {b->gameId.c_str(), b->deviceHash.c_str(), b->data.data(), at.c_str()};
-                const int lengths[] = {0, 0, static_cast<int>(b->data.size()), 0};
-                const int formats[] = {0, 0, 1, 0};
-                run(writer_, kPutBackup, values, lengths, formats);
-            } else {
-                const auto& s = std::get<ScoreWrite>(w);
-                const std::string time = std::to_string(s.time);
-                const std::string at = std::to_string(s.at);
-                const char* values[] = {s.name.c_str(), s.levelId.c_str(), time.c_str(), at.c_str()};
-                run(writer_, kPutScore, values, nullptr, nullptr);
-            }
+    // The whole batch goes out in one pipeline, without waiting for each answer; up to the sync
+    // it is one implicit transaction, so it commits whole or not at all, and the sync's answer
+    // comes once the commit is durable.
+    if (PQenterPipelineMode(writer_) != 1) throw StoreError("no pipeline: " + errorOf(writer_));
+    bool sent = true;
+    for (const Write& w : writes) {
+        if (const auto* b = std::get_if<BackupWrite>(&w)) {
+            const std::string at = std::to_string(b->at);
+            const char* values[] = {b->gameId.c_str(), b->deviceHash.c_str(), b->data.data(), at.c_str()};
+            const int lengths[] = {0, 0, static_cast<int>(b->data.size()), 0};
+            const int formats[] = {0, 0, 1, 0};
+            sent = sent && PQsendQueryPrepared(writer_, kPutBackup.name, 4, values, lengths, formats, 0) == 1;
+        } else {
+            const auto& sc = std::get<ScoreWrite>(w);
+            const std::string time = std::to_string(sc.time);
+            const std::string at = std::to_string(sc.at);
+            const char* values[] = {sc.name.c_str(), sc.levelId.c_str(), time.c_str(), at.c_str()};
+            sent = sent && PQsendQueryPrepared(writer_, kPutScore.name, 4, values, nullptr, nullptr, 0) == 1;
         }
-        exec(writer_, "COMMIT");
-    } catch (...) {
-        PQclear(PQexec(writer_, "ROLLBACK"));
-        throw;
+    }
+    sent = sent && PQpipelineSync(writer_) == 1;
+    if (!sent) {
+        writerBroken_ = true;
+        throw StoreError("cannot send the writes: " + errorOf(writer_));
+    }
+    std::string firstError;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        PGresult* r = PQgetResult(writer_);
+        if (!r) {
+            writerBroken_ = true;
+            throw StoreError("the connection was lost mid-commit: " + errorOf(writer_));
+        }
+        if (PQresultStatus(r) != PGRES_COMMAND_OK && firstError.empty()) {
+            firstError = PQresultStatus(r) == PGRES_PIPELINE_ABORTED ? "aborted" : PQresultErrorMessage(r);
+        }
+        PQclear(r);
+        while (PGresult* rest = PQgetResult(writer_)) PQclear(rest);  // the end of this statement's answer
+    }
+    PGresult* sync = PQgetResult(writer_);
+    const bool synced = sync && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+    PQclear(sync);
+    if (!synced || PQexitPipelineMode(writer_) != 1) {
+        writerBroken_ = true;
+        throw StoreError("the commit did not complete: " + errorOf(writer_));
+    }
+    if (!firstError.empty()) {
+        while (!firstError.empty() && firstError.back() == '\n') firstError.pop_back();
+        throw StoreError(firstError);
     }
 }
 

@@ -36,6 +36,7 @@ private:
     std::string description_;
     std::size_t poolSize_;
     pg_conn* writer_ = nullptr;
+    bool writerBroken_ = false;  // a commit left it in an unknown state: reset before the next
     std::mutex mutex_;
     std::condition_variable freed_;
     std::vector<pg_conn*> idle_;

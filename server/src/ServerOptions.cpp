@@ -43,7 +43,7 @@ const char* serverUsage() {
            "  --idle-timeout MS       close a kept-alive connection silent this long (default 5000)\n"
            "  --request-timeout MS    a request must arrive whole within this (default 10000)\n"
            "  --keep-alive-max N      requests per connection (default 1000)\n"
-           "  --pg-pool N             PostgreSQL read connections (default 16)\n";
+           "  --pg-pool N             PostgreSQL read connections (default 32)\n";
 }
 
 std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& args, std::string& error) {

@@ -21,7 +21,7 @@ struct ServerOptions {
     std::size_t maxBodyBytes = 256 * 1024;  // url-encoded, so a 64 KB backup fits when escaped
     double ratePerSecond = 20;         // token bucket per client address; 0 turns it off
     double rateBurst = 40;
-    std::size_t pgPool = 16;           // PostgreSQL connections for reads
+    std::size_t pgPool = 32;           // PostgreSQL connections for reads
     std::size_t maxBatch = 512;        // writes committed together
     bool help = false;
 };
