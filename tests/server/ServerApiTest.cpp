@@ -1,4 +1,5 @@
 #include <regex>
+#include <thread>
 
 #include "server/ServerFixture.h"
 
@@ -139,6 +140,25 @@ TEST_P(ServerApiTest, EveryMalformedRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(top("1-2-0"), boardBefore);
     EXPECT_EQ(getData(device)->body, backup);
     EXPECT_EQ(pushScore("Kept", "1-2-0", "60")->status, 200) << "and the next good request is served";
+}
+
+// Writes arriving together share commits; each is answered only once it is in, and none is lost.
+TEST_P(ServerApiTest, ConcurrentWritesAreAllStored) {
+    constexpr int kClients = 48;
+    std::vector<int> status(kClients, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kClients; ++i) {
+        threads.emplace_back([&, i] {
+            auto r = saveData("concurrent-device-" + std::to_string(1000 + i), "{\"n\":" + std::to_string(i) + "}&{}");
+            status[static_cast<std::size_t>(i)] = r ? r->status : -1;
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < kClients; ++i) {
+        EXPECT_EQ(status[static_cast<std::size_t>(i)], 200) << i;
+        EXPECT_EQ(getData("concurrent-device-" + std::to_string(1000 + i))->body,
+                  "{\"n\":" + std::to_string(i) + "}&{}");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerApiTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), backendName);
