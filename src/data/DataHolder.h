@@ -113,6 +113,8 @@ public:
 
 private:
     void createRecords();
+    // Hands the records that read their neighbours the hub's side of those links.
+    void linkRecords();
     // The records initPref loads first, in its order (the black market loads with its screen).
     std::vector<DataModel*> startupRecords() const;
     // Every level definition from the store, each counted as one finished load.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/DataHolder.h"
 #include "economy/AchievementDefine.h"
 #include "platform/core/Log.h"
 
@@ -25,8 +24,8 @@ void AchievementData::initFirstTime() {
 
 const AchievementDefine* AchievementData::definitions() const {
     if (define_) return define_.get();
-    DataHolder* hub = DataHolder::Instance();
-    return hub ? hub->achievementDefine.get() : nullptr;
+    const EconomyLinks* l = links();
+    return l ? l->achievements() : nullptr;
 }
 
 const Achievement* AchievementData::definitionOf(const std::string& code) const {

@@ -38,7 +38,7 @@ struct AchievementSave {
     // progress already reaches it. Refused (nothing paid, false) when the step is not claimable.
     bool reward(const Achievement* achievement);
 
-    static const Achievement* definitionFromHub(const std::string& code);
+    static const Achievement* sharedDefinition(const std::string& code);
 
 private:
     const Achievement* resolve(const Achievement* achievement) const;

@@ -1,6 +1,6 @@
 #include "economy/Gift.h"
 
-#include "data/DataHolder.h"
+#include "economy/EconomyLinks.h"
 #include "items/Item.h"
 #include "items/ItemDefine.h"
 #include "items/MainItemsDefine.h"
@@ -37,8 +37,8 @@ void Gift::reward() const {
 }
 
 std::string Gift::picture() const {
-    DataHolder* hub = DataHolder::Instance();
-    const ItemDefine* views = hub ? hub->shopItemDefine.get() : nullptr;
+    const EconomyLinks* links = EconomyLinks::installed;
+    const ItemDefine* views = links ? links->rewardViews() : nullptr;
     return views ? views->getIcon(static_cast<Common::ItemTypeUI>(type), code) : "";
 }
 

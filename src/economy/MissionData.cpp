@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/DataHolder.h"
 #include "economy/MissionDefine.h"
 #include "platform/core/Log.h"
 
@@ -24,8 +23,8 @@ void MissionData::initFirstTime() {
 
 const MissionDefine* MissionData::definitions() const {
     if (define_) return define_.get();
-    DataHolder* hub = DataHolder::Instance();
-    return hub ? hub->missionDefine.get() : nullptr;
+    const EconomyLinks* l = links();
+    return l ? l->missions() : nullptr;
 }
 
 const Mission* MissionData::definitionOf(const std::string& code) const {
