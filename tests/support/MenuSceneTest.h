@@ -80,6 +80,7 @@ protected:
         return t ? t->text() : "<none>";
     }
     std::string text(const std::string& name) { return textOf(find(name)); }
+    static std::string text(zb::GameObject* o) { return textOf(o); }
     // Clicks as a player would: fails the case when the button is missing, hidden or disabled.
     static void clickButton(zb::GameObject* o) {
         ASSERT_NE(o, nullptr);
