@@ -161,6 +161,10 @@ void DataHolder::linkRecords() {
     achievementData->link(&economy);
 }
 
+const RewardWallet& DataHolder::rewards() { return hubside::economyLinks(); }
+
+const ProgressTracker& DataHolder::progress() { return hubside::economyLinks(); }
+
 void DataHolder::loadRecord(DataModel& record) {
     try {
         record.loadFromPref();

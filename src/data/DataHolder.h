@@ -26,6 +26,8 @@ class TutorialData;
 class LevelData;
 class SurvivalData;
 class BlackMarketData;
+class ProgressTracker;
+class RewardWallet;
 namespace Shop {
 class ShopDefine;
 }
@@ -105,6 +107,11 @@ public:
     void addLoadedFireBase(const std::string& status);
     // Uploads one high-score entry; the reply is only logged.
     void pushScore(int time, const std::string& level_id);
+
+    // The hub's side of the seams the screens pay and count through: the wallet of the hero in play
+    // with the shared inventory, and the missions and achievements that count progress.
+    static const RewardWallet& rewards();
+    static const ProgressTracker& progress();
 
     // Every record the hub holds, in load order (for tests and tools).
     std::vector<DataModel*> allRecords() const;

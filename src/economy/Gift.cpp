@@ -22,6 +22,10 @@ bool holdable(int type) {
 }  // namespace
 
 void Gift::reward() const {
+    if (const RewardWallet* to = EconomyLinks::installed) reward(*to);
+}
+
+void Gift::reward(const RewardWallet& to) const {
     // A gift's kinds are the first seven reward kinds, with the same numbers: it pays as that reward.
     if (!holdable(type)) return;
     // Paid through the wallet's add operations, a negative amount would be a charge.
@@ -33,7 +37,7 @@ void Gift::reward() const {
     item.code = code;
     item.type = type;
     item.number = number;
-    item.reward(1);
+    item.reward(1, to);
 }
 
 std::string Gift::picture() const {
