@@ -54,7 +54,8 @@ std::optional<Gift> AchievementData::reward(const Achievement& achievement) {
     AchievementSave* entry = getAchievementSave(achievement.code);
     if (!entry) return std::nullopt;
     const Gift paid = entry->getCurGift(&achievement);
-    if (!entry->reward(&achievement)) return std::nullopt;
+    const EconomyLinks* l = links();
+    if (!(l ? entry->reward(&achievement, *l) : entry->reward(&achievement))) return std::nullopt;
     onChanged.raise();
     save();
     return paid;

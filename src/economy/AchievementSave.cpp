@@ -78,10 +78,14 @@ void AchievementSave::addDone(const Achievement* achievement, int value) {
     status = kClaimable;
 }
 
-bool AchievementSave::reward(const Achievement* achievement) {
+bool AchievementSave::reward(const Achievement* achievement) { return claim(achievement, EconomyLinks::installed); }
+
+bool AchievementSave::reward(const Achievement* achievement, const RewardWallet& to) { return claim(achievement, &to); }
+
+bool AchievementSave::claim(const Achievement* achievement, const RewardWallet* to) {
     const Achievement* a = resolve(achievement);
     if (!a || !canReward(a)) return false;
-    getCurGift(a).reward();
+    if (to) getCurGift(a).reward(*to);
     curStep = stepped(curStep, 1, 1);
     if (!canReward(a)) status = kClaimed;
     return true;
