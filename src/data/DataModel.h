@@ -20,11 +20,11 @@ public:
     DataModel() = default;
     explicit DataModel(std::string s) : str(std::move(s)) {}
     virtual ~DataModel() = default;
+    DataModel(const DataModel&) = default;
+    DataModel& operator=(const DataModel&) = default;
 
     // Told "success" or "fail" when a remote refresh ends; the hub counts them toward its load.
     static inline std::function<void(const std::string&)> onRemoteLoaded;
-    DataModel(const DataModel&) = default;
-    DataModel& operator=(const DataModel&) = default;
 
     // Storage key suffix, authored per instance. Two records of one type need different values.
     std::string str;

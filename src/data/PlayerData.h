@@ -30,7 +30,8 @@ public:
     static inline zb::Event<> onGiftChanged;
 
     // What changed in a profile, for those who show it (the menu badges), which the profile knows
-    // nothing of. Raised after the change was saved.
+    // nothing of. A wallet change is raised once both profiles were saved, a level as it is reached
+    // (before the stats are refreshed), an equipment change once the stats were refreshed and saved.
     enum class Change { Gold, Ruby, Energy, Skip, Level, Equipment };
     static inline zb::Event<PlayerData&, Change> onChanged;
 
