@@ -4,6 +4,7 @@
 #include "data/DatePassHelper.h"
 #include "data/FirebaseDB.h"
 #include "data/GameSave.h"
+#include "data/HubSide.h"
 #include "data/PlayerData.h"
 #include "data/PlayerDefine.h"
 #include "economy/AchievementData.h"
@@ -96,6 +97,10 @@ void DataHolder::awake() {
     }
     instance_ = ref<DataHolder>();
     zb::GameObject::dontDestroyOnLoad(gameObject());
+    hubside::install();
+    DataModel::onRemoteLoaded = [](const std::string& status) {
+        if (DataHolder* hub = Instance()) hub->addLoadedFireBase(status);
+    };
     createRecords();
     initPref();
 }
@@ -132,6 +137,8 @@ void DataHolder::createRecords() {
     achievementDefine = std::make_shared<AchievementDefine>();
     achievementDefine->load(mainItemsDefine.get());
 
+    linkRecords();
+
     LevelList list;
     zb::loadContentInto(list, "Defs/Levels");
     levelDatas = levels(list.story, "GameData/LevelData/");
@@ -142,6 +149,21 @@ void DataHolder::createRecords() {
     playerDefine = brakkon_playerDefine;
     skillData = brakkon_skillData;
 }
+
+void DataHolder::linkRecords() {
+    const EconomyLinks& economy = hubside::economyLinks();
+    inventory->link(&economy);
+    for (auto* profile : {brakkon_playerData.get(), princessDark_playerData.get()}) {
+        profile->link(&hubside::profileLinks());
+    }
+    for (auto* skills : {brakkon_skillData.get(), princessDark_skillData.get()}) skills->link(&economy);
+    missionData->link(&economy);
+    achievementData->link(&economy);
+}
+
+const RewardWallet& DataHolder::rewards() { return hubside::economyLinks(); }
+
+const ProgressTracker& DataHolder::progress() { return hubside::economyLinks(); }
 
 void DataHolder::loadRecord(DataModel& record) {
     try {

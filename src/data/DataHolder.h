@@ -26,6 +26,8 @@ class TutorialData;
 class LevelData;
 class SurvivalData;
 class BlackMarketData;
+class ProgressTracker;
+class RewardWallet;
 namespace Shop {
 class ShopDefine;
 }
@@ -106,6 +108,11 @@ public:
     // Uploads one high-score entry; the reply is only logged.
     void pushScore(int time, const std::string& level_id);
 
+    // The hub's side of the seams the screens pay and count through: the wallet of the hero in play
+    // with the shared inventory, and the missions and achievements that count progress.
+    static const RewardWallet& rewards();
+    static const ProgressTracker& progress();
+
     // Every record the hub holds, in load order (for tests and tools).
     std::vector<DataModel*> allRecords() const;
 
@@ -113,6 +120,8 @@ public:
 
 private:
     void createRecords();
+    // Hands the records that read their neighbours the hub's side of those links.
+    void linkRecords();
     // The records initPref loads first, in its order (the black market loads with its screen).
     std::vector<DataModel*> startupRecords() const;
     // Every level definition from the store, each counted as one finished load.

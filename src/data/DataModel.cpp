@@ -1,6 +1,5 @@
 #include "data/DataModel.h"
 
-#include "data/DataHolder.h"
 #include "data/FirebaseDB.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
@@ -89,7 +88,7 @@ void DataModel::loadFromJson(const std::string& jsonData, const std::vector<std:
 
 namespace {
 void reportRemoteLoad(const char* status) {
-    if (DataHolder* hub = DataHolder::Instance()) hub->addLoadedFireBase(status);
+    if (DataModel::onRemoteLoaded) DataModel::onRemoteLoaded(status);
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     virtual ~DataModel() = default;
     DataModel(const DataModel&) = default;
     DataModel& operator=(const DataModel&) = default;
+
+    // Told "success" or "fail" when a remote refresh ends; the hub counts them toward its load.
+    static inline std::function<void(const std::string&)> onRemoteLoaded;
 
     // Storage key suffix, authored per instance. Two records of one type need different values.
     std::string str;
@@ -56,8 +60,8 @@ public:
 protected:
     virtual bool overwriteFromParsed(const nlohmann::json& j) = 0;
     // The remote refresh shared by the definition records: on success overwrite, save and report
-    // "success" to the data hub (before saving when asked); on failure fall back to the store and
-    // report "fail".
+    // "success" through onRemoteLoaded (before saving when asked); on failure fall back to the
+    // store and report "fail".
     void loadFromRemotePath(const std::string& path, bool reportBeforeSave = false);
     // Records that only live on the device have no remote form.
     [[noreturn]] void remoteNotSupported() const;

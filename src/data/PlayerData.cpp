@@ -5,17 +5,9 @@
 
 #include "data/CounterFather.h"
 #include "data/CustomInt.h"
-#include "data/DataHolder.h"
 #include "data/DatePassHelper.h"
 #include "data/GameError.h"
 #include "data/PlayerDefine.h"
-#include "economy/AchievementData.h"
-#include "economy/GrownGiftDefine.h"
-#include "economy/SkillData.h"
-#include "economy/SkillDefine.h"
-#include "items/Inventory.h"
-#include "items/MainItemsDefine.h"
-#include "items/UpgradeNotifier.h"
 #include "platform/core/Log.h"
 #include "services/YFireBaseAnalytic.h"
 
@@ -34,14 +26,11 @@ constexpr int kBonusPercent = 1;
 // Kind numbers: ARMOR 0, RING 1, GLOVER 2, AMULET 3, PANTS 4, SHOE 5. Stats walk them in this order.
 constexpr int kStatKindOrder[] = {0, 3, 1, 4, 5, 2};
 
-DataHolder* hub() { return DataHolder::Instance(); }
-
 template <class F>
 void forBothHeroes(PlayerData& self, F&& f) {
-    DataHolder* h = hub();
     bool selfDone = false;
-    if (h) {
-        for (auto* p : {h->brakkon_playerData.get(), h->princessDark_playerData.get()}) {
+    if (const ProfileLinks* links = self.links()) {
+        for (PlayerData* p : links->heroProfiles()) {
             if (!p || (p != &self && !p->inUse())) continue;
             f(*p);
             selfDone = selfDone || p == &self;
@@ -112,15 +101,8 @@ void PlayerData::initFirstTime() {
 }
 
 const PlayerDefine* PlayerData::ownDefine() const {
-    DataHolder* h = hub();
-    if (!h) return nullptr;
-    return isFirstHero() ? h->brakkon_playerDefine.get() : h->princessDark_playerDefine.get();
-}
-
-const SkillData* PlayerData::ownSkills() const {
-    DataHolder* h = hub();
-    if (!h) return nullptr;
-    return isFirstHero() ? h->brakkon_skillData.get() : h->princessDark_skillData.get();
+    const ProfileLinks* l = links();
+    return l ? l->defineOf(*this) : nullptr;
 }
 
 // ---------------------------------------------------------------- wallet
@@ -158,9 +140,8 @@ void PlayerData::addToWallet(Wallet w, int value) {
             case Wallet::Skip: c->changeSkip(); break;
         }
     }
-    if (w == Wallet::Gold || w == Wallet::Ruby) {
-        if (UpgradeNotifier* badge = UpgradeNotifier::Instance.get()) badge->setUI();
-    }
+    static constexpr Change changes[] = {Change::Gold, Change::Ruby, Change::Energy, Change::Skip};
+    onChanged.raise(*this, changes[static_cast<int>(w)]);
 }
 
 void PlayerData::addGold(int value) { addToWallet(Wallet::Gold, value); }
@@ -187,7 +168,8 @@ void PlayerData::addExp(int value) {
         exp = 0;
         level += 1;
         if (auto* a = YFireBaseAnalytic::THIS.get()) a->AnalyticLevelup(level);
-        if (DataHolder* h = hub(); h && h->achievementData) h->achievementData->addDone(nullptr, "REACH-LEVEL", 1);
+        if (const ProfileLinks* l = links()) l->addDone(ProgressTracker::Achievements, "REACH-LEVEL", 1);
+        onChanged.raise(*this, Change::Level);
         refreshGrownGift();
         addExp(sum - next);
         reCalStat();
@@ -209,19 +191,14 @@ std::string PlayerData::getExpString() const {
 // ---------------------------------------------------------------- stats
 
 void PlayerData::forEachOption(int target, const std::function<void(int value, bool percent)>& fn) const {
-    DataHolder* h = hub();
-    if (!h || !h->mainItemsDefine) return;
+    const ProfileLinks* l = links();
+    if (!l) return;
     for (int kind : kStatKindOrder) {
-        const MainItemInven* item = getItemByType(kind);
-        if (!item) continue;  // an empty slot, or a key the inventory no longer holds
-        const MainItem* itemDef = h->mainItemsDefine->getMainByCode(item->code);
-        if (!itemDef) continue;
-        for (const OptionItem& op : itemDef->optionItem) {
-            if (static_cast<int>(op.getTarget()) != target) continue;
-            const int v = static_cast<int>(op.value + op.increaPerlevel * static_cast<float>(item->level));
-            const int type = static_cast<int>(op.getType());
+        const std::string* slot = slotOf(kind);
+        l->optionsOf(*slot, [&](int opTarget, int type, int v) {
+            if (opTarget != target) return;
             if (type == kBonusPercent || type == kBonusAdd) fn(v, type == kBonusPercent);
-        }
+        });
     }
 }
 
@@ -234,14 +211,9 @@ int PlayerData::optionStat(int stat, int target) const {
 int PlayerData::passiveStat(int stat, const char* code) const {
     // The profile's own hero's skills: at start-up both heroes are refreshed while the current-hero
     // reference still points at the first one.
-    const SkillData* skills = ownSkills();
-    DataHolder* h = hub();
-    if (!skills || !h || !h->skillDefine) return stat;
-    const SkillSave* s = skills->getASkill(code);
-    if (!s || s->level < 1) return stat;
-    const SkillPassive* passive = h->skillDefine->getPassive(code);
-    if (!passive || static_cast<std::size_t>(s->level) >= passive->effectValue.size()) return stat;
-    return passive->effectValue[static_cast<std::size_t>(s->level)] * stat / 100 + stat;
+    const ProfileLinks* l = links();
+    const std::optional<int> effect = l ? l->passiveEffect(*this, code) : std::nullopt;
+    return effect ? *effect * stat / 100 + stat : stat;
 }
 
 int PlayerData::hpAt(int atLevel) const {
@@ -352,6 +324,7 @@ void PlayerData::equippItem(int type, const std::string& key) {
     if (!slot) return;
     *slot = key;
     reCalStat();
+    onChanged.raise(*this, Change::Equipment);
 }
 
 void PlayerData::UnEquippItem(int type) {
@@ -359,6 +332,7 @@ void PlayerData::UnEquippItem(int type) {
     if (!slot) return;
     *slot = kEmptySlot;
     reCalStat();
+    onChanged.raise(*this, Change::Equipment);
 }
 
 bool PlayerData::isEquipped(int type, const std::string& key) const {
@@ -368,9 +342,8 @@ bool PlayerData::isEquipped(int type, const std::string& key) const {
 
 MainItemInven* PlayerData::getItemByType(int type) const {
     const std::string* slot = slotOf(type);
-    DataHolder* h = hub();
-    if (!slot || !h || !h->inventory) return nullptr;
-    return h->inventory->getMainItemByKey(*slot);
+    const ProfileLinks* l = links();
+    return slot && l ? l->mainItem(*slot) : nullptr;
 }
 
 // ---------------------------------------------------------------- gifts and purchases
@@ -491,11 +464,10 @@ void PlayerData::rewardGrownUp(int id) {
 }
 
 void PlayerData::refreshGrownGift() {
-    DataHolder* h = hub();
-    if (h && h->grownGiftDefine) {
-        const auto& gifts = h->grownGiftDefine->growGifts;
-        for (std::size_t i = 0; i < gifts.size() && i < rewardGrownGift.size(); ++i) {
-            if (gifts[i].level <= level && rewardGrownGift[i] == -1) rewardGrownGift[i] = 0;
+    if (const ProfileLinks* l = links()) {
+        const std::vector<int> opensAt = l->growthGiftLevels();
+        for (std::size_t i = 0; i < opensAt.size() && i < rewardGrownGift.size(); ++i) {
+            if (opensAt[i] <= level && rewardGrownGift[i] == -1) rewardGrownGift[i] = 0;
         }
     }
     shareGiftProgress();

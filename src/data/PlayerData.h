@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/Linked.h"
+#include "data/ProfileLinks.h"
 #include "platform/core/Event.h"
 
 class PlayerDefine;
-class SkillData;
 struct MainItemInven;
 
 // A hero's profile: the shared wallet, level and experience, the six equipment slots, gift and
 // purchase progress and lifetime counters. Wallet and gift progress are shared by the two heroes:
 // every change is copied into both profiles and both are saved.
-class PlayerData : public Record<PlayerData> {
+class PlayerData : public Record<PlayerData>, public Linked<ProfileLinks> {
 public:
     static constexpr const char* kTypeName = "PlayerData";
     static constexpr const char* kFirstHeroStr = "Brakkon";
@@ -27,6 +28,12 @@ public:
     // Raised after the gift progress (calendar, VIP and growth states, purchase total) changed and
     // was saved, for the badges, which the profile knows nothing of.
     static inline zb::Event<> onGiftChanged;
+
+    // What changed in a profile, for those who show it (the menu badges), which the profile knows
+    // nothing of. A wallet change is raised once both profiles were saved, a level as it is reached
+    // (before the stats are refreshed), an equipment change once the stats were refreshed and saved.
+    enum class Change { Gold, Ruby, Energy, Skip, Level, Equipment };
+    static inline zb::Event<PlayerData&, Change> onChanged;
 
     std::string name;
     std::string armorSlot = kEmptySlot;
@@ -156,7 +163,6 @@ public:
     bool isFirstHero() const { return str == kFirstHeroStr; }
     bool inUse() const { return inUse_; }
     const PlayerDefine* ownDefine() const;
-    const SkillData* ownSkills() const;
 
 private:
     enum class Wallet { Gold, Ruby, Energy, Skip };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataHolder.h"
 #include "economy/AchievementDefine.h"
+#include "economy/ProgressBook.h"
 #include "platform/core/Log.h"
 
 void AchievementData::initFirstTime() {
@@ -25,8 +25,8 @@ void AchievementData::initFirstTime() {
 
 const AchievementDefine* AchievementData::definitions() const {
     if (define_) return define_.get();
-    DataHolder* hub = DataHolder::Instance();
-    return hub ? hub->achievementDefine.get() : nullptr;
+    const EconomyLinks* l = links();
+    return l ? l->achievements() : nullptr;
 }
 
 const Achievement* AchievementData::definitionOf(const std::string& code) const {
@@ -35,10 +35,7 @@ const Achievement* AchievementData::definitionOf(const std::string& code) const 
 }
 
 AchievementSave* AchievementData::getAchievementSave(const std::string& code) {
-    for (auto& a : achievements) {
-        if (a.code == code) return &a;
-    }
-    return nullptr;
+    return progressbook::find(achievements, code);
 }
 
 const AchievementSave* AchievementData::getAchievementSave(const std::string& code) const {
@@ -57,18 +54,15 @@ std::optional<Gift> AchievementData::reward(const Achievement& achievement) {
     AchievementSave* entry = getAchievementSave(achievement.code);
     if (!entry) return std::nullopt;
     const Gift paid = entry->getCurGift(&achievement);
-    if (!entry->reward(&achievement)) return std::nullopt;
+    const EconomyLinks* l = links();
+    if (!(l ? entry->reward(&achievement, *l) : entry->reward(&achievement))) return std::nullopt;
     onChanged.raise();
     save();
     return paid;
 }
 
 int AchievementData::countCanReward() const {
-    int n = 0;
-    for (const auto& a : achievements) {
-        if (a.canReward(definitionOf(a.code))) ++n;
-    }
-    return n;
+    return progressbook::claimable(achievements, [this](const std::string& code) { return definitionOf(code); });
 }
 
 void AchievementData::loadFromPref() {
@@ -79,33 +73,14 @@ void AchievementData::loadFromPref() {
 void AchievementData::matchDefinitions() {
     const AchievementDefine* define = definitions();
     if (!define) return;
-    bool changed = false;
-    std::vector<AchievementSave> kept;
-    auto held = [&kept](const std::string& code) {
-        return std::any_of(kept.begin(), kept.end(), [&](const AchievementSave& k) { return k.code == code; });
-    };
-    for (auto& entry : achievements) {
-        if (held(entry.code)) {
-            zb::Log::error("achievement record: a second entry of \"" + entry.code + "\" dropped");
-            changed = true;
-            continue;
-        }
-        if (entry.curStep < 0) {
-            zb::Log::error("achievement record: step " + std::to_string(entry.curStep) + " of \"" + entry.code +
-                           "\" back to 0");
-            entry.curStep = 0;
-            changed = true;
-        }
-        kept.push_back(std::move(entry));
-    }
-    for (const auto& a : define->achievements) {
-        if (held(a.code)) continue;
-        zb::Log::error("achievement record: no entry of \"" + a.code + "\", a fresh one added");
-        AchievementSave entry;
-        entry.code = a.code;
-        kept.push_back(entry);
-        changed = true;
-    }
-    achievements = std::move(kept);
+    const bool changed = progressbook::match(achievements, define->achievements, "achievement record",
+                                             [](AchievementSave& entry) {
+                                                 if (entry.curStep >= 0) return false;
+                                                 zb::Log::error("achievement record: step " +
+                                                                std::to_string(entry.curStep) + " of \"" +
+                                                                entry.code + "\" back to 0");
+                                                 entry.curStep = 0;
+                                                 return true;
+                                             });
     if (changed) save();
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/Linked.h"
+#include "economy/EconomyLinks.h"
 #include "economy/AchievementSave.h"
 #include "economy/Gift.h"
 #include "platform/core/Event.h"
@@ -13,7 +15,7 @@ struct Achievement;
 struct AchievementDefine;
 
 // Lifelong progress on the achievements; never reset.
-class AchievementData : public Record<AchievementData> {
+class AchievementData : public Record<AchievementData>, public Linked<EconomyLinks> {
 public:
     static constexpr const char* kTypeName = "AchievementData";
     static constexpr const char* kDefaultStr = "Main";
@@ -54,7 +56,7 @@ public:
     // Claimable achievements, for the badge.
     int countCanReward() const;
 
-    // The definitions this record measures against: the bound set, else the data hub's.
+    // The definitions this record measures against: the bound set, else the hub's.
     void useDefinitions(std::shared_ptr<const AchievementDefine> define) { define_ = std::move(define); }
     const AchievementDefine* definitions() const;
     const Achievement* definitionOf(const std::string& code) const;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/DataHolder.h"
 #include "economy/AchievementDefine.h"
+#include "economy/EconomyLinks.h"
 #include "services/YFireBaseAnalytic.h"
 
-const Achievement* AchievementSave::definitionFromHub(const std::string& code) {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->achievementDefine) return nullptr;
-    return hub->achievementDefine->getAchievement(code);
+const Achievement* AchievementSave::sharedDefinition(const std::string& code) {
+    const EconomyLinks* links = EconomyLinks::installed;
+    const AchievementDefine* define = links ? links->achievements() : nullptr;
+    return define ? define->getAchievement(code) : nullptr;
 }
 
 namespace {
@@ -22,7 +22,7 @@ int stepped(int base, int step, int count) {
 }  // namespace
 
 const Achievement* AchievementSave::resolve(const Achievement* achievement) const {
-    return achievement ? achievement : definitionFromHub(code);
+    return achievement ? achievement : sharedDefinition(code);
 }
 
 int AchievementSave::getCurNumber(const Achievement* achievement) const {
@@ -78,10 +78,14 @@ void AchievementSave::addDone(const Achievement* achievement, int value) {
     status = kClaimable;
 }
 
-bool AchievementSave::reward(const Achievement* achievement) {
+bool AchievementSave::reward(const Achievement* achievement) { return claim(achievement, EconomyLinks::installed); }
+
+bool AchievementSave::reward(const Achievement* achievement, const RewardWallet& to) { return claim(achievement, &to); }
+
+bool AchievementSave::claim(const Achievement* achievement, const RewardWallet* to) {
     const Achievement* a = resolve(achievement);
     if (!a || !canReward(a)) return false;
-    getCurGift(a).reward();
+    if (to) getCurGift(a).reward(*to);
     curStep = stepped(curStep, 1, 1);
     if (!canReward(a)) status = kClaimed;
     return true;

@@ -4,6 +4,7 @@
 #include "economy/Gift.h"
 
 struct Achievement;
+class RewardWallet;
 
 // Progress on one achievement: steps claimed so far and the lifelong count of its code.
 struct AchievementSave {
@@ -37,9 +38,12 @@ struct AchievementSave {
     // Pays the current step's gift and moves to the next step, which stays claimable when the
     // progress already reaches it. Refused (nothing paid, false) when the step is not claimable.
     bool reward(const Achievement* achievement);
+    // The same, paying into that wallet and inventory.
+    bool reward(const Achievement* achievement, const RewardWallet& to);
 
-    static const Achievement* definitionFromHub(const std::string& code);
+    static const Achievement* sharedDefinition(const std::string& code);
 
 private:
     const Achievement* resolve(const Achievement* achievement) const;
+    bool claim(const Achievement* achievement, const RewardWallet* to);
 };

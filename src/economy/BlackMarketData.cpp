@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "data/DataHolder.h"
 #include "data/DatePassHelper.h"
 #include "data/PlayerData.h"
+#include "economy/EconomyLinks.h"
 #include "items/ItemFactory.h"
 #include "items/MainItemsDefine.h"
 #include "platform/core/Log.h"
@@ -19,9 +19,10 @@ constexpr int kResAmount = 100;
 constexpr int kKeyAmount = 10;
 
 PlayerData& requirePlayer() {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->playerData) throw std::logic_error("black market: no player profile");
-    return *hub->playerData;
+    const EconomyLinks* links = EconomyLinks::installed;
+    PlayerData* player = links ? links->wallet() : nullptr;
+    if (!player) throw std::logic_error("black market: no player profile");
+    return *player;
 }
 }  // namespace
 

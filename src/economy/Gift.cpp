@@ -1,6 +1,6 @@
 #include "economy/Gift.h"
 
-#include "data/DataHolder.h"
+#include "economy/EconomyLinks.h"
 #include "items/Item.h"
 #include "items/ItemDefine.h"
 #include "items/MainItemsDefine.h"
@@ -22,6 +22,10 @@ bool holdable(int type) {
 }  // namespace
 
 void Gift::reward() const {
+    if (const RewardWallet* to = EconomyLinks::installed) reward(*to);
+}
+
+void Gift::reward(const RewardWallet& to) const {
     // A gift's kinds are the first seven reward kinds, with the same numbers: it pays as that reward.
     if (!holdable(type)) return;
     // Paid through the wallet's add operations, a negative amount would be a charge.
@@ -33,12 +37,12 @@ void Gift::reward() const {
     item.code = code;
     item.type = type;
     item.number = number;
-    item.reward(1);
+    item.reward(1, to);
 }
 
 std::string Gift::picture() const {
-    DataHolder* hub = DataHolder::Instance();
-    const ItemDefine* views = hub ? hub->shopItemDefine.get() : nullptr;
+    const EconomyLinks* links = EconomyLinks::installed;
+    const ItemDefine* views = links ? links->rewardViews() : nullptr;
     return views ? views->getIcon(static_cast<Common::ItemTypeUI>(type), code) : "";
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 class MainItemsDefine;
+class RewardWallet;
 
 // What a gift can hold. Saved gifts hold the number, so the numbers never change.
 enum class ShopItemType : int { GOLD = 0, RUBY = 1, RES = 2, SKIP = 3, KEY = 4, ENERGY = 5, SCROLL = 6 };
@@ -25,6 +26,8 @@ struct Gift {
     // Pays the gift to the current hero's wallet or the shared inventory. Does nothing without a
     // data hub, for a type no gift can hold, or for a negative amount (logged): a gift never takes.
     void reward() const;
+    // The same into that wallet and inventory.
+    void reward(const RewardWallet& to) const;
     // The picture the game shows for what the gift holds (the wallet's pictures, a material's or a
     // key's own); "" without the data hub's view table.
     std::string picture() const;

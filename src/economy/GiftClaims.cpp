@@ -5,6 +5,7 @@
 
 #include "data/CustomInt.h"
 #include "data/DataHolder.h"
+#include "items/RewardWallet.h"
 #include "data/PlayerData.h"
 #include "economy/DailyGiftDefine.h"
 #include "economy/Gift.h"
@@ -178,11 +179,12 @@ bool GiftClaims::anyEventGift() {
 
 void GiftClaims::grant(const Common::Item& item) {
     if (item.getType() != ItemTypeUI::MAINITEM) {
-        item.reward(1);
+        item.reward(1, DataHolder::rewards());
         return;
     }
-    DataHolder* h = hub();
-    if (h && h->inventory) h->inventory->pickUpAItem(ItemFactory::makeAMainItem(item.code));
+    if (Inventory* inventory = DataHolder::rewards().inventory()) {
+        inventory->pickUpAItem(ItemFactory::makeAMainItem(item.code));
+    }
 }
 
 std::string GiftClaims::picture(const Common::Item& item) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataHolder.h"
 #include "economy/MissionDefine.h"
+#include "economy/ProgressBook.h"
 #include "platform/core/Log.h"
 
 void MissionData::initFirstTime() {
@@ -24,8 +24,8 @@ void MissionData::initFirstTime() {
 
 const MissionDefine* MissionData::definitions() const {
     if (define_) return define_.get();
-    DataHolder* hub = DataHolder::Instance();
-    return hub ? hub->missionDefine.get() : nullptr;
+    const EconomyLinks* l = links();
+    return l ? l->missions() : nullptr;
 }
 
 const Mission* MissionData::definitionOf(const std::string& code) const {
@@ -33,12 +33,7 @@ const Mission* MissionData::definitionOf(const std::string& code) const {
     return define ? define->getMission(code) : nullptr;
 }
 
-MissionSave* MissionData::getMission(const std::string& code) {
-    for (auto& m : missions) {
-        if (m.code == code) return &m;
-    }
-    return nullptr;
-}
+MissionSave* MissionData::getMission(const std::string& code) { return progressbook::find(missions, code); }
 
 const MissionSave* MissionData::getMission(const std::string& code) const {
     return const_cast<MissionData*>(this)->getMission(code);
@@ -64,11 +59,7 @@ bool MissionData::reward(const std::string& code) {
 }
 
 int MissionData::countCanReward() const {
-    int n = 0;
-    for (const auto& m : missions) {
-        if (m.canReward(definitionOf(m.code))) ++n;
-    }
-    return n;
+    return progressbook::claimable(missions, [this](const std::string& code) { return definitionOf(code); });
 }
 
 void MissionData::loadFromPref() {
@@ -79,36 +70,15 @@ void MissionData::loadFromPref() {
 void MissionData::matchDefinitions() {
     const MissionDefine* define = definitions();
     if (!define) return;
-    bool changed = false;
-    std::vector<MissionSave> kept;
-    auto held = [&kept](const std::string& code) {
-        return std::any_of(kept.begin(), kept.end(), [&](const MissionSave& k) { return k.code == code; });
-    };
-    for (auto& entry : missions) {
-        if (held(entry.code)) {
-            zb::Log::error("mission record: a second entry of \"" + entry.code + "\" dropped");
-            changed = true;
-            continue;
-        }
-        if (const Mission* m = define->getMission(entry.code)) {
-            const int clamped = std::clamp(entry.done, 0, m->number);
-            if (clamped != entry.done) {
-                zb::Log::error("mission record: progress of \"" + entry.code + "\" " + std::to_string(entry.done) +
-                               " kept to " + std::to_string(clamped));
-                entry.done = clamped;
-                changed = true;
-            }
-        }
-        kept.push_back(std::move(entry));
-    }
-    for (const auto& m : define->missions) {
-        if (held(m.code)) continue;
-        zb::Log::error("mission record: no entry of \"" + m.code + "\", a fresh one added");
-        MissionSave entry;
-        entry.code = m.code;
-        kept.push_back(entry);
-        changed = true;
-    }
-    missions = std::move(kept);
+    const bool changed = progressbook::match(missions, define->missions, "mission record", [define](MissionSave& entry) {
+        const Mission* m = define->getMission(entry.code);
+        if (!m) return false;
+        const int clamped = std::clamp(entry.done, 0, m->number);
+        if (clamped == entry.done) return false;
+        zb::Log::error("mission record: progress of \"" + entry.code + "\" " + std::to_string(entry.done) +
+                       " kept to " + std::to_string(clamped));
+        entry.done = clamped;
+        return true;
+    });
     if (changed) save();
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/Linked.h"
+#include "economy/EconomyLinks.h"
 #include "economy/MissionSave.h"
 #include "platform/core/Event.h"
 
@@ -11,7 +13,7 @@ struct Mission;
 struct MissionDefine;
 
 // Today's progress on the daily missions, one entry per authored mission, reset every day.
-class MissionData : public Record<MissionData> {
+class MissionData : public Record<MissionData>, public Linked<EconomyLinks> {
 public:
     static constexpr const char* kTypeName = "MissionData";
     static constexpr const char* kDefaultStr = "Main";
@@ -55,7 +57,7 @@ public:
     // Claimable missions, for the badge.
     int countCanReward() const;
 
-    // The definitions this record measures against: the bound set, else the data hub's.
+    // The definitions this record measures against: the bound set, else the hub's.
     void useDefinitions(std::shared_ptr<const MissionDefine> define) { define_ = std::move(define); }
     const MissionDefine* definitions() const;
     const Mission* definitionOf(const std::string& code) const;

@@ -27,5 +27,5 @@ struct MissionSave {
     // to analytics). True when this call completed the mission.
     bool addDone(const Mission* mission, int value);
 
-    static const Mission* definitionFromHub(const std::string& code);
+    static const Mission* sharedDefinition(const std::string& code);
 };

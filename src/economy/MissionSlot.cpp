@@ -1,6 +1,7 @@
 #include "economy/MissionSlot.h"
 
 #include "data/DataHolder.h"
+#include "items/RewardWallet.h"
 #include "economy/Mission.h"
 #include "economy/MissionData.h"
 #include "economy/MissionWrapper.h"
@@ -67,7 +68,7 @@ void MissionSlot::reward() {
         return;
     }
     const Gift gift = mission->gift;
-    gift.reward();
+    gift.reward(DataHolder::rewards());
     if (auto* w = wrapper.get()) w->redraw();
     if (GiftPopup* popup = GiftPopup::ins.get()) popup->onShow(std::to_string(gift.number), gift.picture());
 }

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cstdint>
 
-#include "data/DataHolder.h"
 #include "data/PlayerData.h"
+#include "economy/EconomyLinks.h"
 
 bool Skill::isUnlock() const {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->playerData) return false;
-    return isUnlock(hub->playerData->level);
+    const EconomyLinks* links = EconomyLinks::installed;
+    const PlayerData* player = links ? links->wallet() : nullptr;
+    return player ? isUnlock(player->level) : false;
 }
 
 int Skill::priceAt(const std::string& prices, int curLevel) {

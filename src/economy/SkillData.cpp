@@ -1,8 +1,6 @@
 #include "economy/SkillData.h"
 
-#include "data/DataHolder.h"
 #include "data/PlayerData.h"
-#include "economy/MissionData.h"
 #include "economy/SkillDefine.h"
 
 namespace {
@@ -37,18 +35,13 @@ void SkillData::initFirstTime() {
 
 const SkillDefine* SkillData::definitions() const {
     if (define_) return define_.get();
-    DataHolder* hub = DataHolder::Instance();
-    return hub ? hub->skillDefine.get() : nullptr;
+    const EconomyLinks* l = links();
+    return l ? l->skills() : nullptr;
 }
 
 PlayerData* SkillData::ownPlayer() const {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub) return nullptr;
-    if (this == hub->brakkon_skillData.get() && hub->brakkon_playerData) return hub->brakkon_playerData.get();
-    if (this == hub->princessDark_skillData.get() && hub->princessDark_playerData) {
-        return hub->princessDark_playerData.get();
-    }
-    return hub->playerData.get();
+    const EconomyLinks* l = links();
+    return l ? l->profileOf(*this) : nullptr;
 }
 
 SkillSave* SkillData::getASkill(const std::string& code) {
@@ -118,9 +111,7 @@ bool SkillData::upgrade(const std::string& code, int type, PlayerData& player) {
     if (oldLevel == 0) lockSkillInGroup(*skill);
     save();
     player.reCalStat();
-    if (DataHolder* hub = DataHolder::Instance(); hub && hub->missionData) {
-        hub->missionData->addDone(nullptr, kUpSkill, 1);
-    }
+    if (const EconomyLinks* l = links()) l->addDone(ProgressTracker::Missions, kUpSkill, 1);
     onUpgraded.raise(code, type);
     return true;
 }
@@ -141,7 +132,7 @@ int SkillData::countCanUpgrade(int gold, int ruby) const {
 }
 
 int SkillData::countCanUpgrade() const {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->playerData) return 0;
-    return countCanUpgrade(hub->playerData->gold, hub->playerData->ruby);
+    const EconomyLinks* l = links();
+    const PlayerData* player = l ? l->wallet() : nullptr;
+    return player ? countCanUpgrade(player->gold, player->ruby) : 0;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/Linked.h"
+#include "economy/EconomyLinks.h"
 #include "economy/SkillSave.h"
 #include "platform/core/Event.h"
 
@@ -13,7 +15,7 @@ class SkillDefine;
 
 // One hero's progress through its skill tree: one entry per skill of that hero, in authored order.
 // The two heroes' records are told apart by `str` ("Brakkon", "PrincessDark"), which never changes.
-class SkillData : public Record<SkillData> {
+class SkillData : public Record<SkillData>, public Linked<EconomyLinks> {
 public:
     static constexpr const char* kTypeName = "SkillData";
     static constexpr const char* kBrakkonStr = "Brakkon";
@@ -76,7 +78,7 @@ public:
 
     static const char* paySound(int type) { return type == kPayGold ? "PayGold" : "PayRuby"; }
 
-    // The definitions this record reads: the bound set, else the data hub's.
+    // The definitions this record reads: the bound set, else the hub's.
     void useDefinitions(std::shared_ptr<const SkillDefine> define) { define_ = std::move(define); }
     const SkillDefine* definitions() const;
     // This record's own hero in the data hub (by the hub's hero records), else the selected hero.

@@ -1,7 +1,7 @@
 #include "economy/SkillSave.h"
 
-#include "data/DataHolder.h"
 #include "data/PlayerData.h"
+#include "economy/EconomyLinks.h"
 #include "economy/SkillDefine.h"
 
 int SkillSave::condition(int index) const {
@@ -52,16 +52,23 @@ bool SkillSave::canUpgradeRuby(const SkillDefine& define, int ruby) const {
     return price >= 0 && price <= ruby;
 }
 
+namespace {
+// The definitions and the wallet of the hero in play, when both are there.
+template <class F>
+bool withDefinitionsAndWallet(F&& f) {
+    const EconomyLinks* links = EconomyLinks::installed;
+    const SkillDefine* define = links ? links->skills() : nullptr;
+    const PlayerData* player = links ? links->wallet() : nullptr;
+    return define && player && f(*define, *player);
+}
+}  // namespace
+
 bool SkillSave::canUpgradeGold() const {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->skillDefine || !hub->playerData) return false;
-    return canUpgradeGold(*hub->skillDefine, hub->playerData->gold);
+    return withDefinitionsAndWallet([this](const SkillDefine& d, const PlayerData& p) { return canUpgradeGold(d, p.gold); });
 }
 
 bool SkillSave::canUpgradeRuby() const {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->skillDefine || !hub->playerData) return false;
-    return canUpgradeRuby(*hub->skillDefine, hub->playerData->ruby);
+    return withDefinitionsAndWallet([this](const SkillDefine& d, const PlayerData& p) { return canUpgradeRuby(d, p.ruby); });
 }
 
 std::string SkillSave::getLevelString() const {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/DataHolder.h"
+#include "items/RewardWallet.h"
 #include "economy/GiftClaims.h"
 #include "economy/VideoGiftData.h"
 #include "platform/core/Log.h"
@@ -79,7 +80,7 @@ void VideoGift::pay(int id) {
     zb::Log::info("=============reward");
     const auto i = static_cast<std::size_t>(id);
     try {
-        gifts[i].reward();
+        gifts[i].reward(DataHolder::rewards());
         if (VideoGiftData* data = record()) data->reward(id);
         setUI();
         GiftClaims::showReceived(i < texts.size() ? texts[i] : "", i < pictures.size() ? pictures[i] : "");

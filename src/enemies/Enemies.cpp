@@ -72,7 +72,7 @@ float Enemies::getDistance() const {
 
 void Enemies::resetObjStart() {
     if (_enemyDefine) {
-        const EnemyStats s = _enemyDefine->scaled(level);
+        const EnemyStats s = _enemyDefine->scaled(level, DataHolder::difficult);
         HP = s.HP;
         damage = s.damage;
         defend = s.defend;

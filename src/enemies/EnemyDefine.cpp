@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "data/DataHolder.h"
 #include "data/GameConfig.h"
 
 namespace {
@@ -53,8 +52,4 @@ EnemyStats EnemyDefine::scaled(int level, int difficult) const {
     s.defend = applyDifficulty(grow(defense, f), difficult);
     s.EXP = applyDifficulty(grow(exp, f), difficult);
     return s;
-}
-
-EnemyStats EnemyDefine::scaled(int level) const {
-    return scaled(level, DataHolder::difficult);
 }

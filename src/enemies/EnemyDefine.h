@@ -37,8 +37,6 @@ struct EnemyDefine {
     // Each base value grown by the level factor and truncated, then raised by the difficulty
     // (0 easy: none; 1 normal and 2 hard: v + trunc(v * the configured share); anything else: none).
     EnemyStats scaled(int level, int difficult) const;
-    // The same at the difficulty chosen for the level being played.
-    EnemyStats scaled(int level) const;
     // v + trunc(v * share) for the difficulty index.
     static int applyDifficulty(int value, int difficult);
 };

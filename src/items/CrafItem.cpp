@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataHolder.h"
+#include "data/ProgressTracker.h"
 #include "data/GameError.h"
 #include "data/PlayerData.h"
 #include "economy/MissionData.h"
@@ -218,7 +219,7 @@ void CrafItem::craft(int type) {
         onRefresh.raise();  // the screen was behind the inventory: catch up
         return;
     }
-    if (hub->missionData) hub->missionData->addDone(nullptr, "CRAFT", 1);
+    DataHolder::progress().addDone(ProgressTracker::Missions, "CRAFT", 1);
     inv->clearResList();
 
     blockCraft = true;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "data/DataHolder.h"
 #include "data/GameError.h"
 #include "data/PlayerData.h"
 #include "items/ItemFactory.h"
@@ -88,10 +87,10 @@ Entry* findKey(std::vector<Entry>& list, const std::string& key) {
     return nullptr;
 }
 
-PlayerData& payingProfile() {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->playerData) throw GameError("FAIL");
-    return *hub->playerData;
+PlayerData& payingProfile(const ItemLinks* links) {
+    PlayerData* wallet = links ? links->wallet() : nullptr;
+    if (!wallet) throw GameError("FAIL");
+    return *wallet;
 }
 
 const MainItemsDefine& definitionsForSale() {
@@ -241,7 +240,7 @@ void Inventory::sellAItem(const MainItemInven& item) {
     if (!owned) throw GameError("NOT_EXIST");
     const MainItem* def = definitionsForSale().getMainByCode(owned->code);
     if (!def) throw GameError("NOT_EXIST");
-    payingProfile().addGold(def->getSell());
+    payingProfile(links()).addGold(def->getSell());
     std::erase_if(mainItems, [&](const MainItemInven& e) { return e.key == key; });
     save();
 }
@@ -252,7 +251,7 @@ void Inventory::sellAItem(const ScrollItemInven& item) {
     if (!owned) throw GameError("NOT_EXIST");
     const ScrollItem* def = definitionsForSale().getScrollByCode(owned->code);
     if (!def) throw GameError("NOT_EXIST");
-    payingProfile().addGold(def->getSell());
+    payingProfile(links()).addGold(def->getSell());
     std::erase_if(scrollItems, [&](const ScrollItemInven& e) { return e.key == key; });
     save();
 }
@@ -266,7 +265,7 @@ void Inventory::sellAItem(const ResourceItemInven& sale) {
     if (quantity > stack->number) throw GameError("NOT_ENOUGHT_RES");
     const ResourceItem* def = definitionsForSale().getResByCode(stack->code);
     if (!def) throw GameError("NOT_EXIST");
-    payingProfile().addGold(salePrice(def->getSell(), quantity));
+    payingProfile(links()).addGold(salePrice(def->getSell(), quantity));
     removeFromResourceItem(key, quantity);
     save();
 }
@@ -280,7 +279,7 @@ void Inventory::sellAItem(const AttritionItemInven& sale) {
     if (quantity > stack->number) throw GameError("NOT_ENOUGHT_RES");
     const AttritionItem* def = definitionsForSale().getAttrByCode(stack->code);
     if (!def) throw GameError("NOT_EXIST");
-    payingProfile().addGold(salePrice(def->getSell(), quantity));
+    payingProfile(links()).addGold(salePrice(def->getSell(), quantity));
     removeFromAttItem(key, quantity);
     save();
 }

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/Linked.h"
 #include "items/AttritionItemInven.h"
+#include "items/ItemLinks.h"
 #include "items/MainItemInven.h"
 #include "items/ResourceItemInven.h"
 #include "items/ScrollItemInven.h"
@@ -14,7 +16,7 @@ enum class TypeExtend : int { MAIN = 0, MATERIAL = 1, ATTRITION = 2 };
 // The one inventory both heroes share: owned equipment, material stacks, scrolls and consumable
 // stacks, the open slots of each grid and the free chest key flags. Scrolls and material stacks
 // share one grid; consumables take no slot.
-class Inventory : public Record<Inventory> {
+class Inventory : public Record<Inventory>, public Linked<ItemLinks> {
 public:
     static constexpr const char* kTypeName = "Inventory";
     static constexpr const char* kStr = "Main";

@@ -2,40 +2,44 @@
 
 #include <charconv>
 
-#include "data/DataHolder.h"
 #include "data/PlayerData.h"
 #include "items/Inventory.h"
 #include "items/ItemFactory.h"
+#include "items/ItemLinks.h"
 #include "items/MainItemsDefine.h"
 #include "platform/core/Log.h"
 
 namespace Common {
 
 void Item::reward(int multiple) const {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub) return;
+    if (const RewardWallet* to = ItemLinks::installed) reward(multiple, *to);
+}
+
+void Item::reward(int multiple, const RewardWallet& to) const {
+    PlayerData* wallet = to.wallet();
+    Inventory* inventory = to.inventory();
     const int amount = multiple * number;
     switch (getType()) {
         case ItemTypeUI::GOLD:
-            if (hub->playerData) hub->playerData->addGold(amount);
+            if (wallet) wallet->addGold(amount);
             break;
         case ItemTypeUI::RUBY:
-            if (hub->playerData) hub->playerData->addRuby(amount);
+            if (wallet) wallet->addRuby(amount);
             break;
         case ItemTypeUI::SKIP:
-            if (hub->playerData) hub->playerData->addSkip(amount);
+            if (wallet) wallet->addSkip(amount);
             break;
         case ItemTypeUI::ENERGY:
-            if (hub->playerData) hub->playerData->addEnergy(amount);
+            if (wallet) wallet->addEnergy(amount);
             break;
         case ItemTypeUI::RES:
-            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAResItem(code, amount));
+            if (inventory) inventory->pickUpAItem(ItemFactory::makeAResItem(code, amount));
             break;
         case ItemTypeUI::KEY:
-            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAAttrItem(code, amount));
+            if (inventory) inventory->pickUpAItem(ItemFactory::makeAAttrItem(code, amount));
             break;
         case ItemTypeUI::SCROLL:
-            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
+            if (inventory) inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
             break;
         case ItemTypeUI::SCROLL_RANDOM: {
             int color = -1;
@@ -49,7 +53,7 @@ void Item::reward(int multiple) const {
                 zb::Log::error("random scroll reward \"" + code + "\" names no scroll rarity");
                 break;
             }
-            if (hub->inventory) hub->inventory->pickUpAItem(ItemFactory::makeAScrollItem(scroll->code));
+            if (inventory) inventory->pickUpAItem(ItemFactory::makeAScrollItem(scroll->code));
             break;
         }
         case ItemTypeUI::MAINITEM:

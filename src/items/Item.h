@@ -3,6 +3,8 @@
 
 #include "items/ItemEnums.h"
 
+class RewardWallet;
+
 namespace Common {
 
 // A reward as gifts, the shop and the black market author it: what it is, which code, how many.
@@ -25,6 +27,8 @@ public:
     // and keys as one stack, a scroll as one scroll whatever the amount, a random scroll of the
     // rarity written in `code`. Equipment rewards grant nothing. Without a data hub nothing is granted.
     void reward(int multiple) const;
+    // The same into that wallet and inventory.
+    void reward(int multiple, const RewardWallet& to) const;
 };
 
 }  // namespace Common

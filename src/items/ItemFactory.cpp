@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "data/DataHolder.h"
 #include "items/ItemEnums.h"
+#include "items/ItemLinks.h"
 #include "items/MainItemsDefine.h"
 #include "platform/core/Random.h"
 #include "platform/store/PrefStore.h"
@@ -62,8 +62,8 @@ const T& pick(const std::vector<T>& list, int minColor, int maxColor, const char
 
 const MainItemsDefine* ItemFactory::definitions() {
     if (itemDefine) return itemDefine.get();
-    if (DataHolder* hub = DataHolder::Instance()) return hub->mainItemsDefine.get();
-    return nullptr;
+    const ItemLinks* links = ItemLinks::installed;
+    return links ? links->mainItems() : nullptr;
 }
 
 const MainItemsDefine& ItemFactory::requireDefinitions() {

@@ -1,27 +1,24 @@
 #include "items/MainItemInven.h"
 
-#include "data/DataHolder.h"
 #include "data/GameError.h"
 #include "data/PlayerData.h"
-#include "economy/AchievementData.h"
-#include "economy/MissionData.h"
 #include "items/Inventory.h"
 #include "items/ItemFactory.h"
+#include "items/ItemLinks.h"
 #include "items/MainItemsDefine.h"
 #include "items/NItemDefine.h"
-#include "items/UpgradeNotifier.h"
 #include "platform/core/Random.h"
 #include "ui/SoundManager.h"
 
 namespace {
 const NItemDefine* costTables() {
-    DataHolder* hub = DataHolder::Instance();
-    return hub ? hub->nItemDefine.get() : nullptr;
+    const ItemLinks* links = ItemLinks::installed;
+    return links ? links->costTables() : nullptr;
 }
 
-const PlayerData* wallet() {
-    DataHolder* hub = DataHolder::Instance();
-    return hub ? hub->playerData.get() : nullptr;
+PlayerData* wallet() {
+    const ItemLinks* links = ItemLinks::installed;
+    return links ? links->wallet() : nullptr;
 }
 }  // namespace
 
@@ -78,8 +75,8 @@ std::string MainItemInven::upgradeProgressCode() const {
 
 void MainItemInven::upgradeWith(bool ruby) {
     if (!(ruby ? canUpgradeWithRuby() : canUpgradeWithGold())) return;
-    DataHolder* hub = DataHolder::Instance();
-    PlayerData& player = *hub->playerData;  // the checks above found both
+    const ItemLinks& links = *ItemLinks::installed;
+    PlayerData& player = *links.wallet();  // the checks above found both
     // 101 values, 0 to 100: a chance of p percent wins on p + 1 of them, so 100 never fails.
     const int roll = zb::Random::range(0, 101);
     const int percent = getPercentSuccess();
@@ -91,14 +88,11 @@ void MainItemInven::upgradeWith(bool ruby) {
     if (roll > percent) throw GameError("FAIL");
 
     level += 1;
-    if (hub->inventory) hub->inventory->save();
+    if (Inventory* inventory = links.inventory()) inventory->save();
     player.reCalStat();
     SoundManager::play(ruby ? "PayRuby" : "PayGold");
     const std::string progress = upgradeProgressCode();
-    if (!progress.empty()) {
-        if (hub->missionData) hub->missionData->addDone(nullptr, progress, 1);
-        if (hub->achievementData) hub->achievementData->addDone(nullptr, progress, 1);
-    }
+    if (!progress.empty()) links.addDone(ProgressTracker::Both, progress, 1);
     // The badge recounted when the price was paid, while this item was still a level lower.
-    if (UpgradeNotifier* badge = UpgradeNotifier::Instance.get()) badge->setUI();
+    onUpgraded.raise();
 }

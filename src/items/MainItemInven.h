@@ -3,12 +3,16 @@
 #include <string>
 
 #include "items/ItemInven.h"
+#include "platform/core/Event.h"
 
 class MainItem;
 
 // One owned piece of equipment with its upgrade level.
 struct MainItemInven : ItemInven {
     static constexpr int kMaxLevel = 10;
+
+    // A paid attempt won: a piece is a level higher (the upgrade badge recounts).
+    static inline zb::Event<> onUpgraded;
 
     int level = 0;
 

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
-#include "data/DataHolder.h"
 #include "data/GameError.h"
 #include "items/Inventory.h"
 #include "items/ItemFactory.h"
+#include "items/ItemLinks.h"
 #include "items/MainItemsDefine.h"
 #include "items/ScrollItem.h"
 
 namespace {
+Inventory* sharedInventory() {
+    const ItemLinks* links = ItemLinks::installed;
+    return links ? links->inventory() : nullptr;
+}
+
 Inventory& ownerInventory() {
-    DataHolder* hub = DataHolder::Instance();
-    if (!hub || !hub->inventory) throw GameError("NOT_EXIST");
-    return *hub->inventory;
+    Inventory* inventory = sharedInventory();
+    if (!inventory) throw GameError("NOT_EXIST");
+    return *inventory;
 }
 }  // namespace
 
@@ -24,10 +29,10 @@ const ScrollItem* ScrollItemInven::getDefine() const {
 
 bool ScrollItemInven::canCraft() const {
     const ScrollItem* def = getDefine();
-    DataHolder* hub = DataHolder::Instance();
-    if (!def || !hub || !hub->inventory) return false;
+    Inventory* inventory = sharedInventory();
+    if (!def || !inventory) return false;
     for (const auto& need : def->getCostRes()) {
-        if (hub->inventory->getAllResByCode(need.code) < need.cost) return false;
+        if (inventory->getAllResByCode(need.code) < need.cost) return false;
     }
     return true;
 }

@@ -7,9 +7,20 @@
 #include "items/ItemEnums.h"
 #include "items/MainItemInven.h"
 
-void UpgradeNotifier::awake() { Instance = ref<UpgradeNotifier>(); }
+void UpgradeNotifier::awake() {
+    Instance = ref<UpgradeNotifier>();
+    // Only the badge in place recounts, as a new one takes over from an old one still around.
+    walletSub_ = PlayerData::onChanged.subscribe([this](PlayerData&, PlayerData::Change c) {
+        if ((c == PlayerData::Change::Gold || c == PlayerData::Change::Ruby) && Instance.get() == this) setUI();
+    });
+    upgradeSub_ = MainItemInven::onUpgraded.subscribe([this] {
+        if (Instance.get() == this) setUI();
+    });
+}
 
 void UpgradeNotifier::onDestroy() {
+    PlayerData::onChanged.unsubscribe(walletSub_);
+    MainItemInven::onUpgraded.unsubscribe(upgradeSub_);
     if (Instance.get() == this) Instance.reset();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/PlayerData.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "ui/Notifier.h"
@@ -20,4 +22,9 @@ public:
 
     // The count setUI shows, from the current hero's slots and wallet.
     static int countUpgradable();
+
+private:
+    // The wallet and the equipped pieces' levels are what the count reads.
+    zb::Event<PlayerData&, PlayerData::Change>::Id walletSub_ = 0;
+    zb::Event<>::Id upgradeSub_ = 0;
 };

@@ -61,7 +61,7 @@ TEST_F(EnemiesDefineTest, ScalingByLevelThenDifficulty) {
 
     GameConfig::difficultNormal = 1.0f;  // the shares are tuning values
     DataHolder::difficult = 1;
-    EXPECT_EQ(worked.scaled(0).HP, 200);
+    EXPECT_EQ(worked.scaled(0, DataHolder::difficult).HP, 200);
 }
 
 TEST_F(EnemiesDefineTest, RunawayGrowthSaturatesInsteadOfWrapping) {

@@ -41,7 +41,7 @@ protected:
         return out;
     }
     std::string scaled(const std::string& code, int level) {
-        const EnemyStats s = hub->enemiesDefine->getEnemies(code)->scaled(level);
+        const EnemyStats s = hub->enemiesDefine->getEnemies(code)->scaled(level, DataHolder::difficult);
         return line(code, level, s.damage, s.defend, s.HP);
     }
     static std::string current(const Enemies& e) { return line(e._name, e.level, e.damage, e.defend, e.HP); }

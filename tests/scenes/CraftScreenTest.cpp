@@ -20,7 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/GameScenes.h"
-#include "support/TestEngine.h"
+#include "support/MenuSceneTest.h"
 #include "ui/GiftPopup.h"
 #include "ui/MessageLayer.h"
 #include "ui/OutOfSlotItem.h"
@@ -35,42 +35,15 @@ constexpr const char* kRedScroll = "ARMOR-TARV-RED-SCROLL";
 // The green breastplate: 40 rough cloth, 20 beast hide; 2000 gold or 15 ruby.
 constexpr const char* kGreenScroll = "ARMOR-TARV-GREEN-SCROLL";
 
-class CraftScreenTest : public zbtest::EngineTest {
+class CraftScreenTest : public zbtest::MenuSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine->clock().pin(1798020000);
-        registerGameScenes(engine->scenes());
-        engine->scenes().loadScene("SelectCharacter");
-        engine->step();
+        MenuSceneTest::SetUp();
         enterMenu();
         // The full-inventory and short-of-currency messages come from the scene's message layer.
         if (!engine->scenes().findObjectOfType<OutOfSlotItem>(true))
             MessageLayer::build(UiBuilder::canvas("Messages", MessageLayer::kSortingOrder));
         engine->step();
-    }
-    void enterMenu() {
-        click("BtnSelectBrakkon");
-        GameObject* buttons = find("BrakkonButtons");
-        ASSERT_TRUE(buttons && buttons->activeInHierarchy());
-        ASSERT_TRUE(buttons->findChild("BtnPlay")->getComponent<Button>()->click());
-        ASSERT_TRUE(engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
-        engine->step();
-    }
-
-    GameObject* find(const std::string& name) {
-        for (auto& o : engine->scenes().allObjects()) {
-            if (o->name == name) return o.get();
-        }
-        return nullptr;
-    }
-    static GameObject* below(GameObject* root, const std::string& name) {
-        for (auto* child : root->transform().children()) {
-            GameObject& o = child->gameObject();
-            if (o.name == name) return &o;
-            if (GameObject* deeper = below(&o, name)) return deeper;
-        }
-        return nullptr;
     }
     // "GoldGroup/Price": the first part is looked up on the crafting screen first (other screens
     // reuse names), then anywhere; the rest child by child.
@@ -79,7 +52,7 @@ protected:
         std::string part;
         std::getline(parts, part, '/');
         GameObject* craftScreen = find("CraftScreen");
-        GameObject* o = craftScreen ? below(craftScreen, part) : nullptr;
+        GameObject* o = craftScreen ? under(craftScreen, part) : nullptr;
         if (!o) o = find(part);
         while (o && std::getline(parts, part, '/')) o = o->findChild(part);
         return o;
@@ -104,7 +77,6 @@ protected:
         return n;
     }
 
-    DataHolder& hub() { return *DataHolder::Instance(); }
     Inventory& inv() { return *hub().inventory; }
     PlayerData& wallet() { return *hub().playerData; }
     CrafItem& screen() { return *CrafItem::Instance(); }

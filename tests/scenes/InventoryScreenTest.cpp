@@ -23,7 +23,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "support/TestEngine.h"
+#include "support/MenuSceneTest.h"
 
 using namespace zb;
 using nlohmann::json;
@@ -32,44 +32,22 @@ namespace {
 
 // The main menu, entered as a player does with the first hero, and the inventory and hero screens
 // driven through their buttons.
-class InventoryScreenTest : public zbtest::EngineTest {
+class InventoryScreenTest : public zbtest::MenuSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine->clock().pin(1798020000);
-        registerGameScenes(engine->scenes());
-        engine->scenes().loadScene("SelectCharacter");
-        engine->step();
-        press(root("BtnSelectBrakkon"));
-        GameObject* buttons = root("BrakkonButtons");
-        ASSERT_TRUE(buttons);
-        press(buttons->findChild("BtnPlay"));
-        ASSERT_TRUE(engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
-        engine->step();
+        MenuSceneTest::SetUp();
+        enterMenu();
         // The name entry asks first; this hero has a name already for these cases.
         hub().playerData->setName("Tester");
         if (GameObject* ask = root("EnterYourName")) ask->setActive(false);
     }
 
-    DataHolder& hub() { return *DataHolder::Instance(); }
     Inventory& inv() { return *hub().inventory; }
     PlayerData& hero() { return *hub().playerData; }
 
-    // The first object of that name in the loaded scenes.
-    GameObject* root(const std::string& name) {
-        for (auto& o : engine->scenes().allObjects()) {
-            if (o->name == name) return o.get();
-        }
-        return nullptr;
-    }
-    static GameObject* descendant(GameObject& from, const std::string& name) {
-        for (Transform* t : from.transform().children()) {
-            GameObject& c = t->gameObject();
-            if (c.name == name) return &c;
-            if (GameObject* d = descendant(c, name)) return d;
-        }
-        return nullptr;
-    }
+    GameObject* root(const std::string& name) { return find(name); }
+    static GameObject* descendant(GameObject& from, const std::string& name) { return MenuSceneTest::under(&from, name); }
+    using MenuSceneTest::under;
     GameObject& under(const std::string& rootName, const std::string& name) {
         GameObject* r = root(rootName);
         GameObject* d = r ? descendant(*r, name) : nullptr;

@@ -23,7 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "support/TestEngine.h"
+#include "support/MenuSceneTest.h"
 #include "ui/RateUs.h"
 #include "ui/UIController.h"
 
@@ -31,24 +31,11 @@ using namespace zb;
 
 namespace {
 
-class MainMenuControllerTest : public zbtest::EngineTest {
+class MainMenuControllerTest : public zbtest::MenuSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine->clock().pin(1798020000);
-        registerGameScenes(engine->scenes());
-        engine->scenes().loadScene("SelectCharacter");
-        engine->step();
+        MenuSceneTest::SetUp();
         enterMenu();
-    }
-    // The hero choice and its play button, as a player does it, then the menu's first frame.
-    void enterMenu() {
-        click("BtnSelectBrakkon");
-        GameObject* buttons = find("BrakkonButtons");
-        ASSERT_TRUE(buttons);
-        ASSERT_TRUE(buttons->findChild("BtnPlay")->getComponent<Button>()->click());
-        ASSERT_TRUE(engine->runUntil([&] { return scene() == "MainMenu"; }, 60));
-        engine->step();
     }
     // The menu loaded again, as the level and the hero choice load it.
     void reloadMenu() {
@@ -60,33 +47,6 @@ protected:
         GameObject* ok = find("EnterYourName")->findChild("Panel")->findChild("BtnOk");
         ASSERT_TRUE(ok->getComponent<Button>()->click());
     }
-    std::string scene() { return engine->scenes().activeScene().name(); }
-    GameObject* find(const std::string& name) {
-        for (auto& o : engine->scenes().allObjects()) {
-            if (o->name == name) return o.get();
-        }
-        return nullptr;
-    }
-    bool shown(const std::string& name) {
-        GameObject* o = find(name);
-        return o && o->activeInHierarchy();
-    }
-    void click(const std::string& name) {
-        GameObject* o = find(name);
-        ASSERT_NE(o, nullptr) << name;
-        ASSERT_TRUE(o->getComponent<Button>()->click()) << name;
-    }
-    std::string text(GameObject* o) {
-        Text* t = o ? o->getComponent<Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
-    void tapKey(Key k) {
-        engine->input().press(k);
-        engine->step();
-        engine->input().release(k);
-        engine->step();
-    }
-    DataHolder& hub() { return *DataHolder::Instance(); }
     int ruby() { return hub().playerData->ruby; }
     static LocalAdService& ads() { return dynamic_cast<LocalAdService&>(AdService::current()); }
 

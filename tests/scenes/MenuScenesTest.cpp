@@ -15,47 +15,13 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "support/TestEngine.h"
+#include "support/MenuSceneTest.h"
 
 using namespace zb;
 
 namespace {
 
-class MenuScenesTest : public zbtest::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine->clock().pin(1798020000);
-        registerGameScenes(engine->scenes());
-        engine->scenes().loadScene("SelectCharacter");
-        engine->step();
-    }
-    // Picks a hero with its button and plays, as a player would, until the menu is up.
-    void enterMenu(int hero) {
-        click(hero == 0 ? "BtnSelectBrakkon" : "BtnSelectPrincessDark");
-        auto* playButtons = find(hero == 0 ? "BrakkonButtons" : "PrincessDarkButtons");
-        ASSERT_TRUE(playButtons && playButtons->activeInHierarchy());
-        ASSERT_TRUE(playButtons->findChild("BtnPlay")->getComponent<Button>()->click());
-        ASSERT_TRUE(engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
-        engine->step();  // the menu's first frame: counters draw
-    }
-    GameObject* find(const std::string& name) {
-        for (auto& o : engine->scenes().allObjects()) {
-            if (o->name == name) return o.get();
-        }
-        return nullptr;
-    }
-    void click(const std::string& name) {
-        GameObject* o = find(name);
-        ASSERT_NE(o, nullptr) << name;
-        ASSERT_TRUE(o->getComponent<Button>()->click()) << name;
-    }
-    std::string text(const std::string& name) {
-        GameObject* o = find(name);
-        return o && o->getComponent<Text>() ? o->getComponent<Text>()->text() : "<none>";
-    }
-    DataHolder& hub() { return *DataHolder::Instance(); }
-};
+class MenuScenesTest : public zbtest::MenuSceneTest {};
 
 }  // namespace
 

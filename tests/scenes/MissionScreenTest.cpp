@@ -20,7 +20,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "support/TestEngine.h"
+#include "support/MenuSceneTest.h"
 #include "ui/GiftPopup.h"
 
 using namespace zb;
@@ -30,45 +30,23 @@ namespace {
 constexpr std::time_t kChristmasNoon = 1798200000;  // 2026-12-25 12:00 UTC
 constexpr long long kDay = 24 * 3600;
 
-class MissionScreenTest : public zbtest::EngineTest {
+class MissionScreenTest : public zbtest::MenuSceneTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         start(kChristmasNoon);
     }
-    // The game started at that time: the hero choice, its play button and the menu.
+    // The game started at that time: the hero choice, its play button and the menu (a first start
+    // asks for the player's name).
     void start(std::time_t now) {
-        engine->clock().pin(now);
-        registerGameScenes(engine->scenes());
-        engine->scenes().loadScene("SelectCharacter");
-        engine->step();
-        click("BtnSelectBrakkon");
-        ASSERT_TRUE(find("BrakkonButtons")->findChild("BtnPlay")->getComponent<Button>()->click());
-        ASSERT_TRUE(
-            engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
-        engine->step();
-        // A first start asks for the player's name.
-        if (GameObject* entry = find("EnterYourName"); entry && entry->activeInHierarchy()) {
-            ASSERT_TRUE(entry->findChild("Panel")->findChild("BtnOk")->getComponent<Button>()->click());
-            engine->step();
-        }
-    }
-    GameObject* find(const std::string& name) {
-        for (auto& o : engine->scenes().allObjects()) {
-            if (o->name == name && !o->isDestroyed()) return o.get();
-        }
-        return nullptr;
+        openGame(now);
+        enterMenu();
+        acceptOfferedName();
     }
     bool click(const std::string& name) {
         GameObject* o = find(name);
         EXPECT_NE(o, nullptr) << name;
         return o && o->getComponent<Button>()->click();
-    }
-    void tapKey(Key k) {
-        engine->input().press(k);
-        engine->step();
-        engine->input().release(k);
-        engine->step();
     }
     std::string text(GameObject* row, const std::string& child) {
         GameObject* o = row ? row->findChild(child) : nullptr;
@@ -109,8 +87,6 @@ protected:
         }
         return "";
     }
-    DataHolder& hub() { return *DataHolder::Instance(); }
-    PlayerData& player() { return *hub().playerData; }
     void report(const char* code, int times = 1) {
         for (int i = 0; i < times; ++i) {
             hub().missionData->addDone(nullptr, code, 1);

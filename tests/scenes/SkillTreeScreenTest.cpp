@@ -26,7 +26,7 @@
 #include "platform/ui/Text.h"
 #include "ui/GiftPopup.h"
 #include "scenes/GameScenes.h"
-#include "support/TestEngine.h"
+#include "support/MenuSceneTest.h"
 
 using namespace zb;
 
@@ -34,25 +34,14 @@ namespace {
 
 // The main menu entered as a player does (hero choice, play), then the skill screens through their
 // own buttons.
-class SkillScreenTest : public zbtest::EngineTest {
+class SkillScreenTest : public zbtest::MenuSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine->clock().pin(1798020000);
-        registerGameScenes(engine->scenes());
-        engine->scenes().loadScene("SelectCharacter");
-        engine->step();
-    }
     // `heroLevel` is the stored level the hero has reached before the menu opens.
     void enterMenu(int hero, int heroLevel = 0) {
         PlayerData& p = hero == 0 ? *hub().brakkon_playerData : *hub().princessDark_playerData;
         p.level = heroLevel;
         p.save();
-        click(hero == 0 ? "BtnSelectBrakkon" : "BtnSelectPrincessDark");
-        GameObject* buttons = find(hero == 0 ? "BrakkonButtons" : "PrincessDarkButtons");
-        ASSERT_TRUE(buttons && buttons->findChild("BtnPlay")->getComponent<Button>()->click());
-        ASSERT_TRUE(engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
-        engine->step();
+        MenuSceneTest::enterMenu(hero);
         audio = &static_cast<SilentAudioBackend&>(AudioBackend::current());
     }
     void openTree() {
@@ -62,21 +51,6 @@ protected:
         ASSERT_TRUE(tree && tree->activeInHierarchy());
     }
 
-    GameObject* find(const std::string& name) {
-        for (auto& o : engine->scenes().allObjects()) {
-            if (o->name == name && !o->isDestroyed()) return o.get();
-        }
-        return nullptr;
-    }
-    static GameObject* under(GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        for (auto* child : root->transform().children()) {
-            GameObject& c = child->gameObject();
-            if (c.name == name) return &c;
-            if (GameObject* deeper = under(&c, name)) return deeper;
-        }
-        return nullptr;
-    }
     // A part of the skill tree screen, by names from the screen down ("SkillDetail/Level").
     GameObject& part(const std::string& path) {
         GameObject* obj = tree;
@@ -94,11 +68,6 @@ protected:
     std::string text(GameObject& o) { return o.getComponent<Text>()->text(); }
     std::string text(const std::string& path) { return text(part(path)); }
     bool shown(const std::string& path) { return part(path).activeInHierarchy(); }
-    void click(const std::string& name) {
-        GameObject* o = find(name);
-        ASSERT_NE(o, nullptr) << name;
-        ASSERT_TRUE(o->getComponent<Button>()->click()) << name;
-    }
     bool press(GameObject& o) { return o.getComponent<Button>()->click(); }
     void clickSlot(const std::string& code) { ASSERT_TRUE(press(slot(code))) << code; }
     void setWallet(int gold, int ruby) {
@@ -106,8 +75,6 @@ protected:
         player().addRuby(ruby - player().ruby);
     }
 
-    DataHolder& hub() { return *DataHolder::Instance(); }
-    PlayerData& player() { return *hub().playerData; }
     SkillData& skills() { return *hub().skillData; }
     const Skill& def(const std::string& code) { return *hub().skillDefine->getSkill(code); }
     std::string storedSkills() { return prefs().getString(skills().storageKey()); }

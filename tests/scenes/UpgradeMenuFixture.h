@@ -14,50 +14,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "support/TestEngine.h"
+#include "support/MenuSceneTest.h"
 
 namespace upgtest {
 
-// The main menu entered as a player does (hero choice, play, loading), with lookups by object name
-// under a screen, so rows that repeat their children's names can be told apart.
-class MenuTest : public zbtest::EngineTest {
+// The main menu entered as a player does, with lookups by object name under a screen, so rows that
+// repeat their children's names can be told apart.
+class MenuTest : public zbtest::MenuSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine->clock().pin(1798020000);
-        registerGameScenes(engine->scenes());
-        engine->scenes().loadScene("SelectCharacter");
-        engine->step();
-    }
-    void enterMenu(int hero = 0) {
-        press(root(hero == 0 ? "BtnSelectBrakkon" : "BtnSelectPrincessDark"));
-        zb::GameObject* buttons = root(hero == 0 ? "BrakkonButtons" : "PrincessDarkButtons");
-        ASSERT_NE(buttons, nullptr);
-        press(buttons->findChild("BtnPlay"));
-        ASSERT_TRUE(engine->runUntil([&] { return engine->scenes().activeScene().name() == "MainMenu"; }, 60));
-        engine->step();
-    }
-    // The first object of that name in the loaded scenes.
-    zb::GameObject* root(const std::string& name) {
-        for (auto& o : engine->scenes().allObjects()) {
-            if (o->name == name) return o.get();
-        }
-        return nullptr;
-    }
-    // The first object of that name below `parent`, depth first.
-    static zb::GameObject* under(zb::GameObject* parent, const std::string& name) {
-        if (!parent) return nullptr;
-        for (zb::Transform* child : parent->transform().children()) {
-            zb::GameObject& o = child->gameObject();
-            if (o.name == name) return &o;
-            if (zb::GameObject* deeper = under(&o, name)) return deeper;
-        }
-        return nullptr;
-    }
-    static std::string textOf(zb::GameObject* o) {
-        zb::Text* t = o ? o->getComponent<zb::Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
+    zb::GameObject* root(const std::string& name) { return find(name); }
+    using MenuSceneTest::shown;
     static bool shown(zb::GameObject* o) { return o && o->activeInHierarchy(); }
     // Clicks as a player would; false when the button is hidden or not interactable.
     static bool press(zb::GameObject* o) {
@@ -88,7 +54,6 @@ protected:
             }
         }
     }
-    DataHolder& hub() { return *DataHolder::Instance(); }
 };
 
 }  // namespace upgtest

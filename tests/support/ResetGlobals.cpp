@@ -6,6 +6,7 @@
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
 #include "economy/AchievementData.h"
+#include "economy/EconomyLinks.h"
 #include "economy/GiftClaims.h"
 #include "enemies/BossInfo.h"
 #include "enemies/EnemiesPooling.h"
@@ -33,6 +34,7 @@
 #include "items/CrafItem.h"
 #include "items/InventoryManager.h"
 #include "items/ItemFactory.h"
+#include "items/MainItemInven.h"
 #include "items/UpgradeNotifier.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/AppExit.h"
@@ -75,6 +77,12 @@ void resetGlobals() {
     AchievementData::onChanged.clear();
     VideoGiftData::onChanged.clear();
     PlayerData::onGiftChanged.clear();
+    PlayerData::onChanged.clear();
+    MainItemInven::onUpgraded.clear();
+    DataModel::onRemoteLoaded = nullptr;
+    ProfileLinks::installed = nullptr;
+    ItemLinks::installed = nullptr;
+    EconomyLinks::installed = nullptr;
     VidGiftNotifier::Instance.reset();
     GiftClaims::restoreInitialValues();
     ItemFactory::restoreInitialValues();
