@@ -1,7 +1,6 @@
 #include "platform/services/PurchaseService.h"
 
 #include "platform/core/Engine.h"
-#include "platform/services/SandboxPurchaseService.h"
 
 namespace zb {
 
@@ -51,7 +50,7 @@ const char* purchaseFailureText(PurchaseFailure why) {
 }
 
 PurchaseService& PurchaseService::current() {
-    if (!slot()) slot() = std::make_unique<SandboxPurchaseService>();
+    if (!slot()) installSandbox();
     followEngineFrames();
     return *slot();
 }
@@ -61,15 +60,6 @@ void PurchaseService::install(std::unique_ptr<PurchaseService> service) {
     followEngineFrames();
 }
 
-SandboxPurchaseService& PurchaseService::installSandbox() {
-    auto sandbox = std::make_unique<SandboxPurchaseService>();
-    SandboxPurchaseService& r = *sandbox;
-    install(std::move(sandbox));
-    return r;
-}
-
-SandboxPurchaseService* PurchaseService::sandbox() {
-    return dynamic_cast<SandboxPurchaseService*>(slot().get());
-}
+PurchaseService* PurchaseService::installed() { return slot().get(); }
 
 }  // namespace zb

@@ -59,6 +59,8 @@ public:
     static SandboxPurchaseService& installSandbox();
     // The sandbox, when it is the installed service.
     static SandboxPurchaseService* sandbox();
+    // The installed service, or null before the first use.
+    static PurchaseService* installed();
 };
 
 }  // namespace zb

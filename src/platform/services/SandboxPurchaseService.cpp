@@ -10,6 +10,16 @@
 
 namespace zb {
 
+// Beside the sandbox, so the service's own unit needs nothing of it: the sandbox is the default.
+SandboxPurchaseService& PurchaseService::installSandbox() {
+    auto sandbox = std::make_unique<SandboxPurchaseService>();
+    SandboxPurchaseService& r = *sandbox;
+    install(std::move(sandbox));
+    return r;
+}
+
+SandboxPurchaseService* PurchaseService::sandbox() { return dynamic_cast<SandboxPurchaseService*>(installed()); }
+
 bool SandboxPurchaseService::parseOutcome(const std::string& word, Outcome& out) {
     if (word == "complete") out = Outcome::Complete;
     else if (word == "fail") out = Outcome::Fail;
