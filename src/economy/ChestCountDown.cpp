@@ -1,5 +1,6 @@
 #include "economy/ChestCountDown.h"
 
+#include "data/DataHolder.h"
 #include "data/DatePassHelper.h"
 #include "economy/ChestsData.h"
 #include "economy/KeyNews.h"
@@ -23,8 +24,14 @@ int ChestCountDown::elapsed(int kind) {
     return e;
 }
 
+std::shared_ptr<Inventory> ChestCountDown::inv() const {
+    if (auto i = inventory.lock()) return i;
+    DataHolder* hub = DataHolder::Instance();
+    return hub ? hub->inventory : nullptr;
+}
+
 void ChestCountDown::checkTime() {
-    auto inv = inventory.lock();
+    auto inv = this->inv();
     if (!inv) return;
     for (int i = 0; i < kKinds; ++i) {
         if (inv->getAllAttrByCode(ChestsData::kKeyCodes[i]) >= 1) continue;
@@ -34,6 +41,7 @@ void ChestCountDown::checkTime() {
         if (duration < e) {
             inv->addFreeKey(i, 1);
             if (auto* t = texts[static_cast<std::size_t>(i)].get()) t->setText("");
+            if (onFreeReady) onFreeReady();
             KeyNews::changed.raise();
         } else if (!counting[static_cast<std::size_t>(i)]) {
             startRoutine(countDown(i, duration - e));
@@ -50,7 +58,7 @@ zb::Routine ChestCountDown::countDown(int kind, int seconds) {
         co_await zb::Wait(1.0f);
         --s;
     }
-    if (auto inv = inventory.lock()) inv->addFreeKey(kind, 1);
+    if (auto i = inv()) i->addFreeKey(kind, 1);
     counting[k] = false;
     if (onFreeReady) onFreeReady();
     KeyNews::changed.raise();

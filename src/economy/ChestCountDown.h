@@ -24,7 +24,7 @@ public:
 
     std::array<zb::Ref<zb::Text>, kKinds> texts;
     std::array<bool, kKinds> counting{false, false, false};
-    // The records it reads and writes; set by whoever builds it.
+    // The inventory it reads and writes; the hub's unless set.
     std::weak_ptr<Inventory> inventory;
     // A free opening became available while counting: the screen redraws.
     std::function<void()> onFreeReady;
@@ -40,4 +40,5 @@ private:
     zb::Routine countDown(int kind, int seconds);
     // Seconds since the stored start; a missing or unreadable start (logged) begins now, 0.
     static int elapsed(int kind);
+    std::shared_ptr<Inventory> inv() const;
 };

@@ -247,7 +247,6 @@ void ChestManager::setUI() {
 
 zb::Routine ChestManager::reveal(bool ten) {
     // The lids rise, then the rewards appear one after another.
-    std::vector<zb::RectTransform*> lids;
     if (lidRest_.empty()) {
         for (auto& l : chestLids) {
             auto* rt = l.get() ? l->gameObject().getComponent<zb::RectTransform>() : nullptr;
@@ -263,7 +262,7 @@ zb::Routine ChestManager::reveal(bool ten) {
     for (auto* v : views) {
         if (v) v->gameObject().setActive(false);
     }
-    constexpr int kFrames = 30;
+    constexpr int kFrames = 12;
     for (int f = 0; f <= kFrames; ++f) {
         const float rise = kLidRise * static_cast<float>(f) / static_cast<float>(kFrames);
         for (std::size_t n = 0; n < chestLids.size(); ++n) {
@@ -273,10 +272,10 @@ zb::Routine ChestManager::reveal(bool ten) {
             const zb::Vec2 at = rt->anchoredPosition();
             rt->setAnchoredPosition({at.x, lidRest_[n] - rise});
         }
-        co_await zb::Wait(kOpenSeconds / kFrames);
+        co_await zb::NextFrame{};
     }
     for (auto* v : views) {
         if (v) v->gameObject().setActive(true);
-        co_await zb::Wait(0.06f);
+        co_await zb::NextFrame{};
     }
 }

@@ -53,9 +53,9 @@ public:
     std::shared_ptr<ChestsData> chests = std::make_shared<ChestsData>();
     // The records it spends from and grants into; the hub's unless set.
     std::weak_ptr<Inventory> inventory;
-    // The opening animation: how far the lids rise and in how long.
+    // The opening animation: how far the lids rise, over a fifth of a second, before the rewards
+    // appear one a frame.
     static constexpr float kLidRise = 40.0f;
-    static constexpr float kOpenSeconds = 0.5f;
 
     void awake() override;
     void onEnable() override;

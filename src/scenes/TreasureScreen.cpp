@@ -59,19 +59,20 @@ GameObject& revealPanel(GameObject& page, ChestManager& manager, bool ten) {
     UiBuilder::text(box, "Title", UiPlace::at(0, 8, w, 44), ten ? "TEN CHESTS OPENED" : "CHEST OPENED", 30,
                     SceneStyle::kGold);
     if (ten) {
-        chestPicture(box.gameObject(), manager, w / 2 - 42, 56, 0.6f);
-        constexpr float vw = 210.0f, vh = 190.0f, gap = 16.0f;
+        // Low enough that the rising lid stays under the title.
+        chestPicture(box.gameObject(), manager, w / 2 - 35, 92, 0.5f);
+        constexpr float vw = 210.0f, vh = 170.0f, gap = 16.0f;
         const float x0 = (w - 5 * vw - 4 * gap) / 2;
         for (int i = 0; i < ChestManager::kTen; ++i) {
             const float x = x0 + static_cast<float>(i % 5) * (vw + gap);
-            const float y = 136 + static_cast<float>(i / 5) * (vh + gap);
+            const float y = 150 + static_cast<float>(i / 5) * (vh + gap);
             manager.x10Items.push_back(
                 rewardView(box.gameObject(), "Reward" + std::to_string(i + 1), UiPlace::at(x, y, vw, vh), vw)
                     .ref<ItemSlotWhenOpenChest>());
         }
     } else {
-        chestPicture(box.gameObject(), manager, w / 2 - 70, 64, 1.0f);
-        manager.x1Item = rewardView(box.gameObject(), "Reward", UiPlace::at((w - 260) / 2, 190, 260, 250), 260)
+        chestPicture(box.gameObject(), manager, w / 2 - 70, 100, 1.0f);
+        manager.x1Item = rewardView(box.gameObject(), "Reward", UiPlace::at((w - 260) / 2, 226, 260, 250), 260)
                              .ref<ItemSlotWhenOpenChest>();
     }
     GameObject* self = &dim.gameObject();
