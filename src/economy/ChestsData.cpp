@@ -11,6 +11,11 @@ Chest ChestsData::builtIn(int type) {
 
 bool ChestsData::load() {
     const bool read = zb::loadContentInto(*this, kContentPath);
+    sanitize();
+    return read;
+}
+
+void ChestsData::sanitize() {
     std::vector<Chest> sound;
     for (int t = 0; t < kKinds; ++t) {
         const Chest* found = nullptr;
@@ -28,7 +33,6 @@ bool ChestsData::load() {
         }
     }
     chests = std::move(sound);
-    return read;
 }
 
 const Chest& ChestsData::chest(int type) const {

@@ -37,6 +37,9 @@ struct ChestsData {
     // Reads the authored chests. A missing or unreadable file, or a chest whose range is not a
     // rarity range, falls back to the built-in range of that kind (logged), so every chest opens.
     bool load();
+    // Keeps one sound chest per kind, in kind order; each missing or unsound one becomes the
+    // built-in range (one log line each).
+    void sanitize();
     // The chest of a kind, always one of the four.
     const Chest& chest(int type) const;
 

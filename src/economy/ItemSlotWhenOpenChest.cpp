@@ -30,7 +30,7 @@ void ItemSlotWhenOpenChest::init(const ScrollItemInven& item) {
 void ItemSlotWhenOpenChest::show(const std::string& picture, const std::string& product, const std::string& amount,
                                  const std::string& name, int color) {
     // The reveal shows the view once the chest is open.
-    if (auto* b = background.get()) b->color = rarityColor(color, 0.45f);
+    if (auto* b = background.get()) b->color = rarityColor(color, 0.28f);
     if (auto* i = icon.get()) i->sprite = picture;
     if (auto* p = productIcon.get()) {
         p->gameObject().setActive(!product.empty());
