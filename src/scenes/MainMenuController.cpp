@@ -402,6 +402,13 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         if (back) backs.push_back(buttonBelow(*panel, back));
         MenuKeys::forPopup(*panel, homes, backs, false);
     }
+    // The accessories screen's pages open over it: while one is shown its keys are the page's.
+    if (auto* keys = accessories ? accessories->getComponent<MenuKeys>() : nullptr) {
+        for (const auto* page : {&controller.tabTreasure, &controller.tabCraft, &controller.tabInventory,
+                                 &controller.tabCloth}) {
+            keys->covers.push_back(*page);
+        }
+    }
     if (GameObject* settings = child(&root, "SettingPanel")) {
         // Its CONTROLS page goes over it.
         if (auto* keys = settings->getComponent<MenuKeys>()) keys->covers.push_back(refOf(child(&root, "ControlsPanel")));

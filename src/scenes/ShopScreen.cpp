@@ -259,6 +259,8 @@ GameObject& buildShopScreen(Canvas& canvas) {
         markObjs[static_cast<std::size_t>(k)]->setActive(k == 0);
     }
     vipStrip(body);
+    // Enter buys the package in view until the player moves the frame.
+    if (auto* keys = panel.root.getComponent<MenuKeys>()) keys->home = {buttonBelow(body, "BtnBuyPackage0")};
     UiBuilder::text(body, "KeysHint", UiPlace::at(40, 590, 1200, 28),
                     "Arrows: move   Enter: press   Backspace: close   Purchases here are test purchases", 17,
                     SceneStyle::kHint, TextAlign::MiddleLeft);

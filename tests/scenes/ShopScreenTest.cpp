@@ -14,6 +14,7 @@
 #include "economy/Purchaser.h"
 #include "economy/ShopDefine.h"
 #include "items/Inventory.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/services/SandboxPurchaseService.h"
 #include "scenes/UpgradeMenuFixture.h"
@@ -198,6 +199,36 @@ TEST_F(ShopScreenTest, ADuplicateOrUnknownDeliveryGrantsNothingAndIsLogged) {
     EXPECT_EQ(player().gold, gold);
     EXPECT_FLOAT_EQ(player().totalIAPPurchared, 1.0f);
     EXPECT_GE(engine->log().lines().size(), lines + 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopScreenTest, TheHomeKeysOpenTheShopsAndBackspaceClosesThem) {
+    enter();
+    const auto tap = [this](Key k) {
+        engine->input().press(k);
+        engine->step();
+        engine->input().release(k);
+        engine->step();
+    };
+    for (const auto& [key, screen] : {std::pair{Key::O, "Shop"}, std::pair{Key::R, "BlackMarket"},
+                                      std::pair{Key::T, "Treasure"}}) {
+        SCOPED_TRACE(screen);
+        tap(key);
+        EXPECT_TRUE(shown(root(screen)));
+        tap(Key::Backspace);
+        EXPECT_FALSE(shown(root(screen)));
+        if (shown(root("Accessories"))) tap(Key::Backspace);  // the treasure page opens over it
+    }
+    // In the shop Enter buys the package in view: the test store asks.
+    tap(Key::O);
+    tap(Key::Enter);
+    EXPECT_TRUE(store().dialog().visible);
+    tap(Key::Backspace);
+    EXPECT_FALSE(store().dialog().visible) << "Backspace cancels the test purchase";
+    EXPECT_TRUE(shown(root("Shop")));
 }
 
 }  // namespace
