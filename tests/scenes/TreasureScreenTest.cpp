@@ -36,6 +36,12 @@ protected:
     Inventory& inv() { return *hub().inventory; }
     void giveKeys(const char* code, int n) { inv().pickUpAItem(ItemFactory::makeAAttrItem(code, n)); }
     int materials() { return static_cast<int>(inv().resourceItems.size() + inv().scrollItems.size()); }
+    // Rewards received: one a scroll, one a stack of 50 materials (stacks of a code merge).
+    int rewards() {
+        int units = 0;
+        for (const auto& r : inv().resourceItems) units += r.number;
+        return static_cast<int>(inv().scrollItems.size()) + units / ItemFactory::kRandomResStack;
+    }
     std::string savedState() {
         engine->step();
         return engine->prefs().getString(hub().playerData->storageKey()) + engine->prefs().getString(inv().storageKey());
@@ -73,32 +79,39 @@ TEST_F(TreasureScreenTest, AFreeSilverChestComesBackAfterItsCountdown) {
 
 TEST_F(TreasureScreenTest, TenChestsOpenWithTenKeysOrFor270Ruby) {
     enter();
+    hub().playerData->addRuby(270 - hub().playerData->ruby);
+    openTreasure();
+    ASSERT_TRUE(shown(button("BtnRubyX10Silver")));
+    int before = rewards();
+    ASSERT_TRUE(press(button("BtnRubyX10Silver")));
+    settle();
+    EXPECT_EQ(hub().playerData->ruby, 0);
+    EXPECT_EQ(rewards(), before + 10);
+    EXPECT_TRUE(shown(under(root("RevealTen"), "Reward10")));
+    ASSERT_TRUE(press(under(root("RevealTen"), "BtnCloseRevealTen")));
+    ASSERT_TRUE(press(under(root("Treasure"), "BtnClose")));
+    engine->step();
+
     giveKeys("SILVER-KEY", 35);
+    giveKeys("GOLDEN-KEY", 3);
     openTreasure();
     EXPECT_TRUE(shown(button("BtnKeyX10Silver")));
     EXPECT_FALSE(shown(button("BtnRubyX10Silver")));
-    int before = materials();
+    before = rewards();
     ASSERT_TRUE(press(button("BtnKeyX10Silver")));
     settle();
     EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY"), 25);
-    EXPECT_GE(materials(), before + 1) << "ten rewards; material stacks of one code may merge";
-    EXPECT_TRUE(shown(under(root("RevealTen"), "Reward10")));
+    EXPECT_EQ(rewards(), before + 10);
     ASSERT_TRUE(press(under(root("RevealTen"), "BtnCloseRevealTen")));
 
-    // Ten golden chests for ruby keep the three golden keys held.
-    giveKeys("GOLDEN-KEY", 3);
-    hub().playerData->addRuby(540 - hub().playerData->ruby);
-    engine->step();
-    ASSERT_TRUE(shown(button("BtnRubyX10Golden")));
-    before = materials();
+    // Ten golden chests for ruby keep the three golden keys held (room made for ten more).
+    inv().currentOpenSlotResource = materials() + 10;
+    hub().playerData->addRuby(540);
     ASSERT_TRUE(press(button("BtnRubyX10Golden")));
     settle();
     EXPECT_EQ(hub().playerData->ruby, 0);
     EXPECT_EQ(inv().getAllAttrByCode("GOLDEN-KEY"), 3);
-    EXPECT_GE(materials(), before + 1);
-
-    hub().playerData->addRuby(270);
-    ASSERT_TRUE(press(button("BtnRubyX10Silver")) || press(button("BtnKeyX10Silver")));
+    EXPECT_EQ(rewards(), before + 20);
 }
 
 TEST_F(TreasureScreenTest, RefusalsLeaveKeysRubyAndInventoryAsTheyWere) {
