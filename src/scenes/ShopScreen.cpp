@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include "data/DataHolder.h"
 #include "data/PlayerData.h"
 #include "economy/IAPStackGift.h"
 #include "economy/ItemInShopSlot.h"
@@ -62,8 +65,13 @@ void packageCard(GameObject& holder, int index) {
     UiBuilder::text(card, "Title", UiPlace::at(20, 8, kCardW - 40, 44), title + " PACK", 32, SceneStyle::kGold);
     auto& rewards = UiBuilder::node(card, "Rewards", UiPlace::at(10, 58, kCardW - 20, 146));
     GameObject* row = &rewards.gameObject();
-    slot.makeItemView = [row](int i) -> Common::SlotItem& {
-        const float x = static_cast<float>(i) * (kRewardW + kRewardGap);
+    // Centred for the package's own number of rewards (five fill the card).
+    DataHolder* hub = DataHolder::Instance();
+    const Shop::Package* package = hub && hub->shopDefine ? hub->shopDefine->getPackage(name) : nullptr;
+    const int count = package ? std::min(static_cast<int>(package->items.size()), 5) : 5;
+    const float x0 = (kCardW - 20 - static_cast<float>(count) * (kRewardW + kRewardGap) + kRewardGap) / 2;
+    slot.makeItemView = [row, x0](int i) -> Common::SlotItem& {
+        const float x = x0 + static_cast<float>(i) * (kRewardW + kRewardGap);
         return rewardView(*row, "Reward" + std::to_string(i + 1), UiPlace::at(x, 0, kRewardW, 146), kRewardW);
     };
     slot.saleTxt = UiBuilder::text(card, "Sale", UiPlace::at(20, 214, 180, 80), "", 24, SceneStyle::kRuby).ref<Text>();
