@@ -20,6 +20,7 @@ const char* appUsage() {
            "  --max-seconds S (survival: game seconds before a run is called off, default 1800)\n"
            "  --data-dir DIR          where the save and the log live\n"
            "  --server URL            web service base address (none: offline)\n"
+           "  --test-store WHAT       the test store's purchases: complete (default), fail or cancel\n"
            "  --seed N                random seed (default: a new one each start, written to the log)\n"
            "  --frames N              stop after N frames (drawn frames in the window)\n"
            "  --screenshot FILE       write a PNG of the last frame\n"
@@ -106,6 +107,13 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             }
             while (!s.empty() && s.back() == '/') s.pop_back();
             o.serverUrl = s;
+        } else if (a == "--test-store") {
+            if (!value(s)) return std::nullopt;
+            if (s != "complete" && s != "fail" && s != "cancel") {
+                error = "--test-store must be complete, fail or cancel";
+                return std::nullopt;
+            }
+            o.testStore = s;
         } else if (a == "--click") {
             if (!value(s)) return std::nullopt;
             o.clicks.push_back(s);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/SandboxPurchaseService.h"
+
 // What the command line asked for.
 struct AppOptions {
     bool headless = false;
@@ -19,6 +21,7 @@ struct AppOptions {
     int maxSeconds = 1800;  // survival runs end here when the hero still stands
     std::filesystem::path dataDir;
     std::string serverUrl;
+    std::string testStore = "complete";  // --test-store: what confirming a test purchase does
     std::optional<std::uint64_t> seed;  // --seed; unset: the engine draws one and logs it
     std::optional<int> frames;
     std::filesystem::path screenshot;
@@ -38,3 +41,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
 std::filesystem::path defaultDataDir();
 
 const char* appUsage();
+
+// The test store's outcome named by --test-store (complete when the word is not known).
+inline zb::SandboxPurchaseService::Outcome sandboxOutcome(const std::string& word) {
+    zb::SandboxPurchaseService::Outcome o = zb::SandboxPurchaseService::Outcome::Complete;
+    zb::SandboxPurchaseService::parseOutcome(word, o);
+    return o;
+}

@@ -13,6 +13,7 @@
 #include "platform/core/AppExit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/services/SandboxPurchaseService.h"
 #include "platform/render/CanvasSnapshot.h"
 #include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
@@ -29,6 +30,8 @@ int runGame(const AppOptions& options) {
     zb::Log::info("start: data in " + options.dataDir.string() +
                   (options.serverUrl.empty() ? ", offline" : ", server " + options.serverUrl));
     DataHolder::devKeys = options.dev;
+    // Purchases on the desktop go to the offline test store, set as the command line says.
+    zb::PurchaseService::installSandbox().outcome = sandboxOutcome(options.testStore);
     // Headless, no link leaves the game; the player is still told what a store link would do.
     DesktopLinks::install(nullptr);
 

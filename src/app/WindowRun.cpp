@@ -23,6 +23,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InputBindings.h"
 #include "platform/core/Log.h"
+#include "platform/services/SandboxPurchaseService.h"
 #include "platform/core/SceneLookup.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/render/HouseAdOverlay.h"
@@ -165,6 +166,8 @@ std::unique_ptr<WindowGame> WindowGame::open(const AppOptions& options, std::str
     zb::Log::info("start (window, " + game->window_->rendererName() + "): data in " + options.dataDir.string() +
                   (options.serverUrl.empty() ? ", offline" : ", server " + options.serverUrl));
     DataHolder::devKeys = options.dev;
+    // Purchases on the desktop go to the offline test store, set as the command line says.
+    zb::PurchaseService::installSandbox().outcome = sandboxOutcome(options.testStore);
 
     // The remembered full-screen choice, unless the command line said otherwise.
     auto& prefs = engine.prefs();

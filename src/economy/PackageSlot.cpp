@@ -4,11 +4,14 @@
 #include <cstdlib>
 
 #include "data/DataHolder.h"
+#include "economy/IAPBuy.h"
+#include "economy/ShopBuyButton.h"
 #include "economy/ShopDefine.h"
 #include "items/SlotItem.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/YFireBaseAnalytic.h"
 
 std::string PackageSlot::priceText(int price) {
     // In cents, so 4 reads 3.99 and not 3.98999.
@@ -39,6 +42,7 @@ void PackageSlot::start() {
     if (!package) {
         // A catalogue without this package leaves the view empty rather than half drawn.
         zb::Log::error("shop: no package " + packageName);
+        ShopBuyButton::show(buyBtn, false, "BUY");
         return;
     }
     show(*package);
@@ -52,4 +56,14 @@ void PackageSlot::show(const Shop::Package& package) {
     if (auto* t = realPriceTxt.get()) t->setText(priceText(package.realPrice));
     if (auto* t = saleTxt.get()) t->setText(saleText(package.price, package.realPrice));
     if (auto* img = titleImg.get()) img->sprite = titleSprite(package.name);
+    ShopBuyButton::show(buyBtn, ShopBuyButton::sold(package.realPrice), "BUY");
+}
+
+void PackageSlot::buy() {
+    DataHolder* hub = DataHolder::Instance();
+    const Shop::Package* package = hub && hub->shopDefine ? hub->shopDefine->getPackage(packageName) : nullptr;
+    IAPBuy* coordinator = IAPBuy::Instance.get();
+    if (!package || !coordinator) return;
+    if (auto* analytic = YFireBaseAnalytic::THIS.get()) analytic->AnalyticClickBuyIAP("package_" + package->name);
+    coordinator->onClickBuy(package->items, package->realPrice);
 }

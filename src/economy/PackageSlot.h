@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 
 namespace zb {
+class Button;
 class Image;
 class Text;
 }  // namespace zb
@@ -25,10 +26,14 @@ public:
     zb::Ref<zb::Text> priceTxt;
     zb::Ref<zb::Text> realPriceTxt;
     zb::Ref<zb::Text> saleTxt;
+    // Greyed and reading "UNAVAILABLE" when no store product sells the package's price.
+    zb::Ref<zb::Button> buyBtn;
     // Makes the view of the n-th reward (from 0); set by the scene.
     std::function<Common::SlotItem&(int)> makeItemView;
 
     void start() override;
+    // A real-money purchase of the whole package, with the analytics click.
+    void buy();
 
     // "3.99$" for 4: shop prices are whole units sold at a cent under.
     static std::string priceText(int price);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/AccessoriesNotifier.h"
 #include "economy/EventNotifier.h"
 #include "economy/MissionNotifer.h"
 #include "economy/PackageSlot.h"
@@ -149,10 +150,13 @@ GameObject& starterPackPanel(Canvas& canvas) {
     slot.realPriceTxt = UiBuilder::text(box, "RealPrice", UiPlace::at(520, 336, 200, 52), "", 40, SceneStyle::kGold,
                                         TextAlign::MiddleLeft)
                             .ref<Text>();
-    // Purchases come with the shop; until then the offer is shown and the button says so.
-    auto& buy = UiBuilder::button(box, "BtnBuyStarterPack", UiPlace::corner({0.5f, 1.0f}, 320, 72, 0, -24),
-                                  "BUY (SHOP CLOSED)");
-    buy.interactable = false;
+    PackageSlot* pack = &slot;
+    auto& buy = UiBuilder::button(box, "BtnBuyStarterPack", UiPlace::corner({0.5f, 1.0f}, 320, 72, 0, -24), "BUY",
+                                  [pack] {
+                                      click();
+                                      pack->buy();
+                                  });
+    slot.buyBtn = buy.ref<Button>();
     dim.gameObject().setActive(false);
     return dim.gameObject();
 }
@@ -229,7 +233,12 @@ void buildMenuHome(Canvas& canvas) {
     auto& column = homeGroup(canvas, "HomeColumn", "REWARDS",
                              UiPlace::at(kRightColumnX, kRewardsTop, kHomeEntryWidth, 162), LayoutGroup::Kind::Column);
     GameObject* canvasObj = &canvas.gameObject();
-    homeEntry(column, "BtnAccessories", "ACCESSORIES", onController([](UIController& c) { c.openAccessories(); }));
+    GameObject& accessoriesEntry =
+        homeEntry(column, "BtnAccessories", "ACCESSORIES", onController([](UIController& c) { c.openAccessories(); }));
+    auto& accessoriesNote =
+        UiBuilder::image(accessoriesEntry, "RedNote", UiPlace::corner({1, 0}, 34, 34, 8, -8), "ui/dot", kRed);
+    accessoriesNote.gameObject().setActive(false);
+    accessoriesEntry.addComponent<AccessoriesNotifier>().redNote = accessoriesNote.gameObject().ref();
     if (GameObject* modes = findBelow(*canvasObj, "HomeModes")) {
         homeEntry(*modes->getComponent<RectTransform>(), "BtnSurvival", "SURVIVAL [S]",
                   onController([](UIController& c) { c.openSurvival(); }));
@@ -250,8 +259,26 @@ void buildMenuHome(Canvas& canvas) {
         homeEntry(column, "BtnStarterPack", "STARTER PACK", onController([](UIController& c) { c.showStarterPack(); }));
     // The longest label of the column: a size smaller keeps it inside its button.
     if (GameObject* label = starter.findChild("Text")) label->getComponent<Text>()->fontSize = 22;
+    // The shops in the bottom-left corner, matching the profile row on the right; their screens are
+    // built after this row, so they are found when pressed.
+    auto& shops = homeGroup(canvas, "HomeShops", "SHOPS", UiPlace::at(16, 630, 3 * 140 + 2 * 10, 56),
+                            LayoutGroup::Kind::Row);
+    const auto openScreen = [canvasObj](const char* screen) {
+        return [canvasObj, screen] {
+            click();
+            if (GameObject* s = findBelow(*canvasObj, screen)) s->setActive(true);
+        };
+    };
+    UiBuilder::button(shops, "BtnShop", UiPlace::sized(140, 56), "SHOP", openScreen("Shop"));
+    UiBuilder::button(shops, "BtnBlackMarket", UiPlace::sized(140, 56), "MARKET", openScreen("BlackMarket"));
+    auto& treasure = UiBuilder::button(shops, "BtnTreasure", UiPlace::sized(140, 56), "TREASURE",
+                                       onController([](UIController& c) { c.onOpenTabTreasure(); }));
+    if (GameObject* label = treasure.gameObject().findChild("Text")) label->getComponent<Text>()->fontSize = 22;
+    auto& treasureNote = UiBuilder::image(treasure, "RedNote", UiPlace::corner({1, 0}, 30, 30, 8, -8), "ui/dot", kRed);
+    treasureNote.gameObject().setActive(false);
+    treasure.gameObject().addComponent<TreasureNotifier>().redNote = treasureNote.gameObject().ref();
     UiBuilder::text(canvas, "HomeKeysHint", UiPlace::at(16, 692, 790, 24),
-                    "Enter: story  B: boss  S: survival  M G I H U L K C P A: screens  Esc: quit", 17,
+                    "Enter: story  B: boss  S: survival  M G I H U L K C P A O R T: screens  Esc: quit", 17,
                     SceneStyle::kHint, TextAlign::MiddleCenter);
     // Over the home screen's hint, so made after it.
     GameObject& giftScreen = buildGiftScreen(canvas);
@@ -267,17 +294,23 @@ void buildMenuHome(Canvas& canvas) {
         const char* icon;
         void (UIController::*open)();
     };
-    // No chests yet, so no treasure tile: its page comes with them.
-    const Tile tiles[] = {{"BtnTabCraft", "CRAFT", "ui/craft", &UIController::onOpenTabCraft},
+    const Tile tiles[] = {{"BtnTabTreasure", "TREASURE", "ui/key", &UIController::onOpenTabTreasure},
+                          {"BtnTabCraft", "CRAFT", "ui/craft", &UIController::onOpenTabCraft},
                           {"BtnTabInventory", "INVENTORY", "ui/inventory", &UIController::onOpenTabInventory},
                           {"BtnTabCloth", "CLOTHES", "ui/clothes", &UIController::onOpenTabCloth}};
-    auto& row = UiBuilder::node(panel.body, "Tabs", UiPlace::centered(3 * 320 + 2 * 40, 320));
-    UiBuilder::layout(row, LayoutGroup::Kind::Row, 40.0f);
+    constexpr float kTile = 270.0f;
+    auto& row = UiBuilder::node(panel.body, "Tabs", UiPlace::centered(4 * kTile + 3 * 30, 320));
+    UiBuilder::layout(row, LayoutGroup::Kind::Row, 30.0f);
     for (const Tile& tile : tiles) {
-        auto& b = UiBuilder::button(row, tile.name, UiPlace::sized(320, 320), "",
+        auto& b = UiBuilder::button(row, tile.name, UiPlace::sized(kTile, 320), "",
                                     onController([open = tile.open](UIController& c) { (c.*open)(); }));
         UiBuilder::image(b, "Icon", UiPlace::centered(140, 140, 0, -40), tile.icon);
-        UiBuilder::text(b, "Label", UiPlace::at(0, 230, 320, 60), tile.label, 34, Color::black());
+        UiBuilder::text(b, "Label", UiPlace::at(0, 230, kTile, 60), tile.label, 32, Color::black());
+    }
+    if (GameObject* tile = findBelow(row.gameObject(), "BtnTabTreasure")) {
+        auto& note = UiBuilder::image(*tile, "RedNote", UiPlace::corner({1, 0}, 40, 40, -10, 10), "ui/dot", kRed);
+        note.gameObject().setActive(false);
+        tile->addComponent<TreasureNotifier>().redNote = note.gameObject().ref();
     }
 }
 
@@ -330,6 +363,7 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     GameObject* inventory = child(&root, "Inventory");
     controller.accessories = refOf(accessories);
     controller.title = componentRef<Text>(child(child(accessories, "TitleBar"), "Title"));
+    controller.tabTreasure = refOf(child(&root, "Treasure"));
     controller.tabCraft = refOf(child(&root, "CraftScreen"));
     controller.tabInventory = refOf(inventory);
     controller.tabCloth = refOf(child(&root, "ItemUpgrade"));
@@ -368,6 +402,13 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         if (back) backs.push_back(buttonBelow(*panel, back));
         MenuKeys::forPopup(*panel, homes, backs, false);
     }
+    // The accessories screen's pages open over it: while one is shown its keys are the page's.
+    if (auto* keys = accessories ? accessories->getComponent<MenuKeys>() : nullptr) {
+        for (const auto* page : {&controller.tabTreasure, &controller.tabCraft, &controller.tabInventory,
+                                 &controller.tabCloth}) {
+            keys->covers.push_back(*page);
+        }
+    }
     if (GameObject* settings = child(&root, "SettingPanel")) {
         // Its CONTROLS page goes over it.
         if (auto* keys = settings->getComponent<MenuKeys>()) keys->covers.push_back(refOf(child(&root, "ControlsPanel")));
@@ -381,6 +422,10 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     if (OutOfSlotItem* full = messages.outOfSlot.get()) messageCovers.push_back(full->gameObject().ref());
     if (NotificationPopup* note = messages.notification.get()) messageCovers.push_back(note->gameObject().ref());
     if (QuitApp* quit = messages.quitApp.get()) messageCovers.push_back(quit->gameObject().ref());
+    // The test store's confirm dialog is drawn over every screen of the menu.
+    for (const auto& obj : Engine::current().scenes().allObjects()) {
+        if (obj->name == "TestPurchase") messageCovers.push_back(obj->ref());
+    }
     // The rate prompt's object stays up for its animation; its panel is what shows.
     if (RateUs* rate = messages.rateUs.get()) messageCovers.push_back(refOf(rate->gameObject().findChild("Prompt")));
     for (const auto& obj : Engine::current().scenes().allObjects()) {
@@ -399,7 +444,7 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         auto& homeKeys = column->addComponent<MenuKeys>();
         // Looked up in the home screen's own groups: screens have buttons of their own names.
         const auto home = [&root](const char* name) {
-            for (const char* group : {"MenuBar", "HomePlay", "HomeModes", "HomeColumn", "HomeMore"}) {
+            for (const char* group : {"MenuBar", "HomePlay", "HomeModes", "HomeColumn", "HomeMore", "HomeShops"}) {
                 GameObject* g = findBelow(root, group);
                 if (Ref<Button> b = g ? buttonBelow(*g, name) : Ref<Button>(); b.get()) return b;
             }
@@ -413,7 +458,8 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         const std::pair<Key, const char*> entries[] = {
             {Key::B, "BtnBossMap"},  {Key::I, "BtnInventory"},
             {Key::H, "BtnHero"},         {Key::U, "BtnUpgrade"},  {Key::L, "BtnLibrary"},
-            {Key::K, "BtnSkills"},       {Key::C, "BtnCraft"},    {Key::P, "BtnProfile"}};
+            {Key::K, "BtnSkills"},       {Key::C, "BtnCraft"},    {Key::P, "BtnProfile"},
+            {Key::O, "BtnShop"},         {Key::R, "BtnBlackMarket"}, {Key::T, "BtnTreasure"}};
         for (const auto& [key, name] : entries) {
             if (Ref<Button> b = home(name); b.get()) homeKeys.bind(key, {b});
         }
@@ -428,7 +474,7 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
             }
         };
         // Every group of the home screen, profile, heroes and settings included.
-        for (const char* group : {"MenuBar", "HomePlay", "HomeModes", "HomeColumn", "HomeMore"}) {
+        for (const char* group : {"MenuBar", "HomePlay", "HomeModes", "HomeColumn", "HomeMore", "HomeShops"}) {
             if (GameObject* g = findBelow(root, group)) addButtons(*g);
         }
         homeKeys.covers = covers;

@@ -23,7 +23,10 @@
 #include "scenes/InventoryScreen.h"
 #include "scenes/LevelSelectScreen.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/BlackMarketScreen.h"
 #include "scenes/MainMenuController.h"
+#include "scenes/ShopScreen.h"
+#include "scenes/TreasureScreen.h"
 #include "scenes/MenuPanel.h"
 #include "scenes/MissionScreen.h"
 #include "scenes/ProcessObjects.h"
@@ -214,6 +217,9 @@ void buildMainMenu(Scene& /*scene*/) {
     buildCraftScreen(canvas, menuBar);
     buildLevelSelectScreens(canvas, menuBar);
     buildMissionScreen(canvas);
+    buildShopScreen(canvas);
+    buildBlackMarketScreen(canvas);
+    buildTreasureScreen(canvas);
     arrangeHome(canvas);
 
     GameObject& settings = settingsPanel(canvas);
@@ -226,5 +232,7 @@ void buildMainMenu(Scene& /*scene*/) {
 
     // Messages go over everything else.
     MessageLayer messages = MessageLayer::build(canvas);
+    // The test store asks above everything, messages included.
+    buildTestPurchaseDialog(UiBuilder::canvas("TestPurchaseCanvas", MessageLayer::kSortingOrder + 10));
     buildMenuController(canvas, messages, loading);
 }

@@ -2,6 +2,8 @@
 
 #include "data/DataHolder.h"
 #include "data/FirebaseDB.h"
+#include "economy/IAPBuy.h"
+#include "economy/Purchaser.h"
 #include "platform/core/GameObject.h"
 #include "services/AdsController.h"
 #include "services/FANController.h"
@@ -27,5 +29,11 @@ void ensureProcessObjects() {
         ads->addComponent<init>();
         ads->addComponent<FANController>();
         ads->addComponent<AdsController>();
+    }
+    if (!IAPBuy::Instance) {
+        // Started with the first scene, so purchases the store delivers again at start-up are granted.
+        auto shop = zb::GameObject::create("IAPBuy");
+        shop->addComponent<Purchaser>();
+        shop->addComponent<IAPBuy>();
     }
 }

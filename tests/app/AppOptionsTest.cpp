@@ -52,7 +52,7 @@ TEST(AppOptionsTest, ParsesTheBotRun) {
     std::string err;
     auto o = parseAppOptions({"--headless", "--bot", "--mode", "survival", "--level", "2-3", "--hero", "1",
                               "--difficulty", "2", "--runs", "5", "--seed", "99", "--server", "http://127.0.0.1:8080/",
-                              "--frames", "120", "--click", "BtnCraft", "--click", "BtnOk"},
+                              "--frames", "120", "--click", "BtnCraft", "--click", "BtnOk", "--test-store", "fail"},
                              err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless && o->bot);
@@ -65,13 +65,15 @@ TEST(AppOptionsTest, ParsesTheBotRun) {
     EXPECT_EQ(o->serverUrl, "http://127.0.0.1:8080");  // a trailing slash would double the path's
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->clicks, (std::vector<std::string>{"BtnCraft", "BtnOk"}));
+    EXPECT_EQ(sandboxOutcome(o->testStore), zb::SandboxPurchaseService::Outcome::Fail);
+    EXPECT_EQ(sandboxOutcome(parseAppOptions({}, err)->testStore), zb::SandboxPurchaseService::Outcome::Complete);
 }
 
 TEST(AppOptionsTest, RefusesBadOptions) {
     const std::vector<std::vector<std::string>> bad = {
         {"--hero", "2"},       {"--difficulty", "-1"}, {"--runs", "0"},         {"--mode", "arcade"},
         {"--frames", "12x"},   {"--seed"},             {"--server", "ftp://x"}, {"--server", "file:///etc/passwd"},
-        {"--unknown"},
+        {"--unknown"},         {"--test-store", "maybe"},
     };
     for (auto& args : bad) {
         std::string err;

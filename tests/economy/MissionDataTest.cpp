@@ -168,9 +168,9 @@ TEST_F(MissionDataTest, ShippedContentIsCompleteAndConsistent) {
     ASSERT_TRUE(defs.load());
     // Every code the game reports to the daily missions has a mission.
     // Every code the game reports to the daily missions has a mission, and every mission counts a
-    // code the game reports (a purchase mission waits for the shop).
-    const std::set<std::string> reported = {"KILL-MONS", "KILL-BOSS", "PASS-LEVEL", "CRAFT",   "UP-ARMOR",
-                                            "UP-GLOVER", "UP-PANTS", "UP-SHOE",    "UP-SKILL", "COMPLETE-ALL"};
+    // code the game reports.
+    const std::set<std::string> reported = {"KILL-MONS", "KILL-BOSS", "PASS-LEVEL", "CRAFT",     "UP-ARMOR",    "UP-GLOVER",
+                                            "UP-PANTS",  "UP-SHOE",   "UP-SKILL",   "PURCHASER", "COMPLETE-ALL"};
     for (const auto& code : reported) EXPECT_NE(defs.getMission(code), nullptr) << code;
     std::set<std::string> codes;
     for (const auto& m : defs.missions) {

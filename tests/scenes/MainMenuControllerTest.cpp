@@ -261,7 +261,7 @@ TEST_F(MainMenuControllerTest, SurvivalOpensFromItsButtonAndItsKeyButNeverThroug
     EXPECT_EQ(GameConfig::numModeGame, 2);
 }
 
-TEST_F(MainMenuControllerTest, TheStarterPackShowsTheCataloguesStarterPackageWithNoWayToPayYet) {
+TEST_F(MainMenuControllerTest, TheStarterPackShowsTheCataloguesStarterPackageAndSellsIt) {
     enterName();
     click("BtnStarterPack");
     engine->step();  // the view fills itself in as it starts
@@ -275,7 +275,8 @@ TEST_F(MainMenuControllerTest, TheStarterPackShowsTheCataloguesStarterPackageWit
     EXPECT_EQ(text(rewards->findChild("Reward1")->findChild("Amount")), "x5000");
     EXPECT_EQ(text(rewards->findChild("Reward1")->findChild("Name")), "Gold");
     EXPECT_EQ(text(rewards->findChild("Reward4")->findChild("Amount")), "x2");
-    EXPECT_FALSE(box->findChild("BtnBuyStarterPack")->getComponent<Button>()->isUsable());
+    EXPECT_TRUE(box->findChild("BtnBuyStarterPack")->getComponent<Button>()->isUsable());
+    EXPECT_EQ(text(box->findChild("BtnBuyStarterPack")->findChild("Text")), "BUY");
 }
 
 TEST(PackageSlotTest, PricesAreACentUnderAndTheSaleIsTruncated) {

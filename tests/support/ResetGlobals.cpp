@@ -45,6 +45,9 @@
 #include "platform/render/SpriteCache.h"
 #include "platform/device/Device.h"
 #include "platform/services/AdService.h"
+#include "platform/services/PurchaseService.h"
+#include "economy/IAPBuy.h"
+#include "economy/KeyNews.h"
 #include "platform/ui/Sprites.h"
 #include "services/AdsController.h"
 #include "services/FANController.h"
@@ -130,6 +133,9 @@ void resetGlobals() {
     AdsController::Instance.reset();
     FANController::Settings::restoreInitialValues();
     zb::AdService::installLocal();
+    zb::PurchaseService::installSandbox();
+    IAPBuy::restoreInitialValues();
+    KeyNews::restoreInitialValues();
 }
 
 }  // namespace zbtest
