@@ -16,7 +16,6 @@
 #include "hero/Hero.h"
 #include "hero/ScoreEffect.h"
 #include "hero/UIHeroInfo.h"
-#include "level/GameManager.h"
 #include "enemies/ListCoins.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
@@ -31,10 +30,6 @@ constexpr float kHeroKnockBack = 1.0f;
 constexpr float kSkillKnockBack = 1.5f;
 constexpr float kKnockBackSeconds = 0.2f;
 }  // namespace
-
-bool Enemies::blocked() {
-    return GameSave::endGame || GameSave::gamePasue;
-}
 
 zb::Transform& Enemies::visual() const {
     if (auto* a = _animations.get()) return a->transform();
@@ -158,11 +153,8 @@ void Enemies::think() {
         return;
     }
     if (!changeDirection) return;
-    const GameManager* gm = _gamemanager.get();
-    const float leftX = gm && gm->doorLeft ? gm->doorLeft->transform().position().x
-                                           : -std::numeric_limits<float>::infinity();
-    const float rightX = gm && gm->doorRight ? gm->doorRight->transform().position().x
-                                             : std::numeric_limits<float>::infinity();
+    const float leftX = doorLeft ? doorLeft->transform().position().x : -std::numeric_limits<float>::infinity();
+    const float rightX = doorRight ? doorRight->transform().position().x : std::numeric_limits<float>::infinity();
     const float hx = heroX();
     const float step = speed * zb::Time::deltaTime();
     const float x = transform().position().x;
@@ -203,13 +195,11 @@ void Enemies::walking() {
         onMove();
         return;
     }
-    const GameManager* gm = _gamemanager.get();
     const float hx = heroX();
     const bool left = transform().position().x < hx;
-    const bool noRoomLeft = left && gm && gm->doorLeft &&
-                            hx - distanceMinProcess < gm->doorLeft->transform().position().x + 1.0f;
-    const bool noRoomRight = !left && gm && gm->doorRight &&
-                             hx + distanceMinProcess > gm->doorRight->transform().position().x - 1.0f;
+    const bool noRoomLeft = left && doorLeft && hx - distanceMinProcess < doorLeft->transform().position().x + 1.0f;
+    const bool noRoomRight =
+        !left && doorRight && hx + distanceMinProcess > doorRight->transform().position().x - 1.0f;
     if (noRoomLeft || noRoomRight) {
         isCheckState = false;
         changeDirection = true;
@@ -292,8 +282,7 @@ void Enemies::updateBossBar() const {
     const float ratio = HP_before > 0 ? static_cast<float>(HP) / static_cast<float>(HP_before) : 0.0f;
     if (GameConfig::numModeGame == 0) {
         if (!isBoss) return;
-        const GameManager* gm = _gamemanager.get();
-        const int bosses = gm ? gm->numBoss : 1;
+        const int bosses = bossesOnPanel;
         if (bosses == 1) {
             panel->updateUI(ratio);
         } else if (bosses >= 2) {
@@ -373,7 +362,6 @@ zb::Routine Enemies::hideLater(float seconds) {
 }
 
 void Enemies::payOut() {
-    GameManager* gm = _gamemanager.get();
     Hero* h = hero.get();
     DataHolder* hub = DataHolder::Instance();
     const int e = EXP;
@@ -389,10 +377,8 @@ void Enemies::payOut() {
     };
     switch (GameConfig::numModeGame) {
         case 0: {
-            if (gm) gm->checkGame(*this);
-            if (hadItem && gm) gm->instanceItem(pos.x);
-            if (materialCodeDrop != 0 && gm) gm->instanceMaterial(materialCodeDrop, materialNumDrop, pos.x);
-            if (!gm || gm->tutorialDone) {
+            killed.raise(*this);
+            if (tutorialDone) {
                 if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
                 earn();
             }
@@ -407,12 +393,12 @@ void Enemies::payOut() {
             break;
         }
         case 1:
-            if (gm) gm->checkGame_BB(*this);
+            killed.raise(*this);
             if (auto* coins = ListCoins::instance()) coins->showCoinBBMode(pos);
             earn();
             break;
         case 2:
-            if (gm) gm->checkGameSurvival(*this);
+            killed.raise(*this);
             if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
             earn();
             break;

@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyDefine.h"
 #include "enemies/Person.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 namespace zb {
@@ -15,7 +16,6 @@ class StateAnimator;
 }  // namespace zb
 struct EnemyTemplate;
 class EnemiesAnimation;
-class GameManager;
 class Hero;
 
 // The actor every enemy is built on: it walks to the hero, keeps its fighting distance, attacks on a
@@ -32,7 +32,17 @@ public:
     std::string code;
     bool isBoss = false;
     zb::Ref<Hero> hero;
-    zb::Ref<GameManager> _gamemanager;
+    // Handed by whoever puts the enemy into a level: the doors bound the room it has to walk round
+    // the hero, and before the first-play fight is over a kill pays nothing.
+    zb::Ref<zb::GameObject> doorLeft;
+    zb::Ref<zb::GameObject> doorRight;
+    bool tutorialDone = true;
+    // How many bosses share the level's boss panel: one fills the big bar, two a row each, and a
+    // level with none yet on the panel leaves it alone.
+    int bossesOnPanel = 1;
+    // Raised once per death, before the enemy pays out its coins and experience: the level runs its
+    // kill check and the enemy's drops on it.
+    zb::Event<Enemies&> killed;
     float distanceMax = 2.5f;
     float distanceMin = 0.5f;
     float distanceMaxProcess = 0.0f;
@@ -99,8 +109,6 @@ public:
     void faceRight();
     bool heroIsLeft() const;
     float heroX() const;
-    // The level is paused or over: nothing is fought.
-    static bool blocked();
 
     // Called by the factory once the object and its parts exist: a kind picks up its extra parts
     // (found by name anywhere under the enemy) and authored values here.

@@ -2,7 +2,7 @@
 
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemyTemplate.h"
-#include "level/GameManager.h"
+#include "enemies/CameraShake.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Time.h"
 
@@ -85,7 +85,7 @@ void Vorzag::skillLeap() {
     faceHero();
     if (auto* a = _animations.get()) a->playAnimation(a->skill, false);
     playAudio(audioSkill_1);
-    if (auto* gm = _gamemanager.get()) gm->playCamAnimation(kLeapLanding, "cameraVibrate2");
+    CameraShake::request(kLeapLanding, "cameraVibrate2");
 }
 
 void Vorzag::skillWave() {
@@ -95,7 +95,7 @@ void Vorzag::skillWave() {
     if (auto* a = _animations.get()) a->playAnimation(a->skill2, false);
     playAudio(audioSkill_2);
     // The wave rolls out for timeDistance at the boss's pace and breaks a second later.
-    if (auto* gm = _gamemanager.get()) gm->playCamAnimation(timeDistance * speed + 1.0f, "cameraVibrate2");
+    CameraShake::request(timeDistance * speed + 1.0f, "cameraVibrate2");
 }
 
 void Vorzag::hit(int _damage) {

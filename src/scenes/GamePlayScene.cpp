@@ -196,7 +196,7 @@ void addTimer(Canvas& canvas, GameManager& gm) {
     auto& timer = text.gameObject().addComponent<Timer>();
     timer.txtTime = text.ref<Text>();
     timer.txtBlink = blink.ref<StateAnimator>();
-    timer._gamemanager = gm.ref<GameManager>();
+    gm.attachTimer(timer);
     auto& warn = UiBuilder::image(canvas, "TimeOut", UiPlace::corner({0.5f, 0}, 48, 48, 124, 15), "icon/timeOut");
     warn.gameObject().setActive(false);
     timer.timeOut = warn.gameObject().ref();
@@ -350,12 +350,12 @@ void buildGamePlay(Scene& /*scene*/) {
     FightArenaBuilder::addGround();
     // The hero comes before the controller, so its level values are read before the intro changes
     // the first-play fight's skill damages.
-    Hero& hero = HeroFactory::create(2.0f, nullptr);
+    Hero& hero = HeroFactory::create(2.0f);
 
     auto& canvas = UiBuilder::canvas("FightHud");
     FightArenaBuilder::addHud(canvas);
     GameManager& gm = FightArenaBuilder::addGameManager(canvas.gameObject());
-    HeroFactory::wire(hero, gm);
+    gm.attachHero(hero);
     FightArenaBuilder::addDoors(gm, -5.5f, 22.5f);
     gm.doorLeft->setActive(false);
     gm.doorRight->setActive(false);

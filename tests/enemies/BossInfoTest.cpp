@@ -45,7 +45,7 @@ TEST_F(BossPanelTest, ABossHitMovesOnlyItsOwnSlotOfTwo) {
     boss.indexBB = 1;
     boss.HP = boss.HP_before = 1000;
     boss.defend = 0;
-    gm().numBoss = 2;
+    boss.bossesOnPanel = 2;  // as the level hands it to each of two bosses
     panel().init(0, "A", "");
     panel().init(1, "B", "");
     GameSave::heroOneHit = 0;
