@@ -24,6 +24,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tween.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 constexpr float kHeroKnockBack = 1.0f;
@@ -172,6 +173,33 @@ void Enemies::think() {
     }
     changeDirection = false;
     isCheckState = true;
+}
+
+void Enemies::bossThink() {
+    if (!isCheckState) {
+        Enemies::think();
+        return;
+    }
+    if (inBand()) {
+        if (stateAnim != kStateFighting) {
+            timeCountAnim = 0.0f;
+            openingMove();
+        }
+        stateAnim = kStateFighting;
+        timeCountAnim += zb::Time::deltaTime();
+        if (timeCountAnim >= timeDelayAttack) {
+            attack();
+            timeCountAnim = 0.0f;
+        } else if (specialMove(true)) {
+            timeCountAnim = 0.0f;
+        }
+        return;
+    }
+    if (specialMove(false)) {
+        stateAnim = kStateSpecial;
+        return;
+    }
+    walking();
 }
 
 void Enemies::fightInBand() {
@@ -408,12 +436,7 @@ void Enemies::payOut() {
 }
 
 void Enemies::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
-    zb::AudioSource* s = _audio.get();
-    if (!s) return;
-    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
-    s->clip = clip;
-    s->play();
+    SoundVolume::play(_audio.get(), clip);
 }
 
 void Enemies::playAudio(const std::shared_ptr<const zb::AudioClip>& clip, float delay) {

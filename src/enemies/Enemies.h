@@ -123,6 +123,17 @@ protected:
     void walking();
     // The base in-band behaviour: attack on arrival and then every timeDelayAttack.
     void fightInBand();
+    // The frame of a boss with special moves: a move under way runs out as for any enemy; in the
+    // band it opens with openingMove() and attacks whenever its wait (running at double pace, the
+    // frame's own count and this one) is over, and out of the band it walks. specialMove() may start
+    // a special instead of the wait running on (in the band) or of the walk (out of it).
+    void bossThink();
+    virtual void openingMove() { attack(); }
+    // True when a special move started now; the base has none.
+    virtual bool specialMove(bool inTheBand) {
+        (void)inTheBand;
+        return false;
+    }
     bool inBand() const;
     // Damage the hero's box deals for a tag, or -1 for a tag that deals none.
     static int damageForTag(const std::string& tag);

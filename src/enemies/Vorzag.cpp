@@ -34,37 +34,17 @@ void Vorzag::update() {
     Enemies::update();
 }
 
-void Vorzag::think() {
-    if (!isCheckState) {
-        Enemies::think();
-        return;
+bool Vorzag::specialMove(bool inTheBand) {
+    if (inTheBand) {
+        if (countSkillEx <= timeSkillEx) return false;
+        skillWave();
+        countSkillEx = 0.0f;
+        return true;
     }
-    const float dt = zb::Time::deltaTime();
-    if (inBand()) {
-        if (stateAnim != kStateFighting) {
-            timeCountAnim = 0.0f;
-            attack();
-        }
-        stateAnim = kStateFighting;
-        // While it stands ready the wait runs at double pace on top of the frame's own count.
-        timeCountAnim += dt;
-        if (timeCountAnim >= timeDelayAttack) {
-            attack();
-            timeCountAnim = 0.0f;
-        } else if (countSkillEx > timeSkillEx) {
-            skillWave();
-            countSkillEx = 0.0f;
-            timeCountAnim = 0.0f;
-        }
-        return;
-    }
-    if (countSkill > timeSkill) {
-        skillLeap();
-        countSkill = 0.0f;
-        stateAnim = kStateSpecial;
-        return;
-    }
-    walking();
+    if (countSkill <= timeSkill) return false;
+    skillLeap();
+    countSkill = 0.0f;
+    return true;
 }
 
 void Vorzag::attack() {

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -293,11 +294,7 @@ void Hero::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
 }
 
 void Hero::playAudio(zb::AudioSource& source, const std::shared_ptr<const zb::AudioClip>& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
-    source.setVolume(GameConfig::soundVolume);
-    source.loop = false;
-    source.clip = clip;
-    source.play();
+    SoundVolume::play(&source, clip, SoundVolume::Loop::Once);
 }
 
 void Hero::playAudio(const std::shared_ptr<const zb::AudioClip>& clip, float delay) {

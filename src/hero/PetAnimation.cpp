@@ -8,6 +8,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tween.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -15,11 +16,7 @@ void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
 }
 
 void playSound(const zb::Ref<zb::AudioSource>& src) {
-    if (GameConfig::soundVolume <= 0.0f) return;
-    if (auto* s = src.get()) {
-        s->setVolume(GameConfig::soundVolume);
-        s->play();
-    }
+    SoundVolume::play(src.get());
 }
 }  // namespace
 

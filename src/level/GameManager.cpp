@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/store/PrefStore.h"
 #include "platform/core/Time.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -427,11 +428,6 @@ void GameManager::soundBgHeroDyingOutControl() {
 }
 
 void GameManager::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
-    zb::AudioSource* s = _audio.get();
-    if (!s) return;
-    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
-    s->clip = clip;
-    s->play();
+    SoundVolume::play(_audio.get(), clip);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/TextContent.h"
 #include "services/AdsController.h"
 #include "services/YFireBaseAnalytic.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -405,11 +406,7 @@ void GameManager::soundBgReset() {
 }
 
 void GameManager::playAudioClick() {
-    if (GameConfig::soundVolume <= 0.0f) return;
-    zb::AudioSource* s = _audioClick.get();
-    if (!s) return;
-    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
-    s->play();
+    SoundVolume::play(_audioClick.get());
 }
 
 void GameManager::roundBanner(int number) {

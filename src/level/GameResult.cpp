@@ -42,6 +42,7 @@
 #include "ui/RateUs.h"
 #include "ui/SoundBank.h"
 #include "ui/TutorialData.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 
@@ -365,11 +366,7 @@ void GameResult::setColorButtonGift() {
 }
 
 void GameResult::playAudioClick() {
-    if (GameConfig::soundVolume <= 0.0f) return;
-    zb::AudioSource* s = _audioClick.get();
-    if (!s) return;
-    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
-    s->play();
+    SoundVolume::play(_audioClick.get());
 }
 
 void GameResult::leave(const std::string& sceneName) {
