@@ -155,7 +155,7 @@ void GameResult::show(bool isWin) {
         gradeVictory();
     }
 
-    goldBonus = kStarBonus[static_cast<std::size_t>(std::clamp(numStar, 0, 3))];
+    goldBonus = ResultRules::starBonus(numStar);
     keepModeRecord(isWin);
     showFigures();
 
@@ -171,21 +171,15 @@ void GameResult::show(bool isWin) {
 }
 
 void GameResult::beginLevel() {
-    paidCoin_ = 0;
-    paidRuby_ = 0;
-    paidBonus_ = 0;
-    paidMaterials_.fill(0);
-    paidScrolls_ = 0;
+    rules_.beginLevel();
     itemEat.clear();
 }
 
 void GameResult::creditEarnings() {
     PlayerData* p = player();
     if (!p) return;
-    if (GameSave::getCoin > paidCoin_) p->addGold(GameSave::getCoin - paidCoin_);
-    if (GameSave::getRuby > paidRuby_) p->addRuby(GameSave::getRuby - paidRuby_);
-    paidCoin_ = std::max(paidCoin_, GameSave::getCoin);
-    paidRuby_ = std::max(paidRuby_, GameSave::getRuby);
+    if (const int gold = rules_.unpaidCoin(GameSave::getCoin); gold > 0) p->addGold(gold);
+    if (const int ruby = rules_.unpaidRuby(GameSave::getRuby); ruby > 0) p->addRuby(ruby);
 }
 
 void GameResult::fillRewardList() {
@@ -212,31 +206,30 @@ void GameResult::fillRewardList() {
         const int count = GameSave::itemsEat[slot];
         if (count <= 0) continue;
         if (list && child) child(*list).show(i, count);
-        const int fresh = count - paidMaterials_[slot];
+        const int fresh = rules_.unpaidMaterial(slot, count);
         if (inventory && fresh > 0) {
             collect("material", [&] { inventory->pickUpAItem(ItemFactory::makeAResItem(i, fresh)); });
         }
-        paidMaterials_[slot] = std::max(paidMaterials_[slot], count);
     }
 
+    const std::size_t firstUnpaid = rules_.firstUnpaidScroll(itemEat.size());
     for (std::size_t i = 0; i < itemEat.size(); ++i) {
         const std::string& code = itemEat[i];
         if (list && childItem) childItem(*list).onShow(code);
-        if (inventory && i >= paidScrolls_) {
+        if (inventory && i >= firstUnpaid) {
             collect("scroll", [&] { inventory->pickUpAItem(ItemFactory::makeAScrollItem(code)); });
         }
     }
-    paidScrolls_ = std::max(paidScrolls_, itemEat.size());
 }
 
 void GameResult::gradeVictory() {
     const int mode = GameConfig::numModeGame;
     if (mode == 0) {
-        numStar = timeRemaining >= kThreeStarTime ? 3 : timeRemaining >= kTwoStarTime ? 2 : 1;
+        numStar = ResultRules::storyStars(timeRemaining);
     } else if (mode == 1) {
         const UIHeroInfo* hud = UIHeroInfo::Instance();
         const float health = hud ? hud->getPercent() : 0.0f;
-        numStar = health >= kThreeStarHealth ? 3 : health >= kTwoStarHealth ? 2 : 1;
+        numStar = ResultRules::bossStars(health);
     }
     if (mode == 0 || mode == 1) {
         static constexpr const char* kStates[] = {"oneStar", "oneStar", "twoStar", "threeStar"};
@@ -266,14 +259,16 @@ void GameResult::keepModeRecord(bool isWin) {
         HighScore& records = HighScore::getInstance();
         const auto record = records.getRecord(GameSave::levelName, DataHolder::difficult);
         timeRecord = record ? record->time : 0;
-        if (isWin && (timeRecord == 0 || timeRecord < timeRemaining)) {
+        if (ResultRules::replacesStoryRecord(isWin, timeRecord, timeRemaining)) {
             records.setRecord(GameSave::levelName, timeRemaining, numStar, DataHolder::difficult);
             timeRecord = timeRemaining;
         }
     } else if (mode == 1) {
         HighScoreBoss& records = HighScoreBoss::getInstance();
         const auto record = records.getRecord(GameSave::levelName);
-        if (!record || (isWin && numStar > record->numStar)) records.setRecord(GameSave::levelName, numStar);
+        if (ResultRules::replacesBossRecord(record.has_value(), record ? record->numStar : 0, isWin, numStar)) {
+            records.setRecord(GameSave::levelName, numStar);
+        }
         if (isWin) {
             if (auto* s = starMode.get()) s->onShow(numStar);
             // The best as it stands now: a first victory is its own record.
@@ -283,12 +278,12 @@ void GameResult::keepModeRecord(bool isWin) {
     } else if (mode == 2) {
         stopRoutine(survivalCount_);
         survivalCount_ = {};
-        if (survivalTimeCount > GameSave::getPrefsInt(kSurvivalKey)) {
+        if (ResultRules::replacesSurvivalRecord(GameSave::getPrefsInt(kSurvivalKey), survivalTimeCount)) {
             GameSave::setPrefsInt(kSurvivalKey, survivalTimeCount);
         }
         timeRemaining = survivalTimeCount;
         timeRecord = GameSave::getPrefsInt(kSurvivalKey);
-        goldBonus = static_cast<int>(static_cast<float>(GameSave::getCoin) * 0.1f);
+        goldBonus = ResultRules::survivalBonus(GameSave::getCoin);
     }
 }
 
@@ -299,8 +294,7 @@ void GameResult::showFigures() {
     setText(txtRuby, "+" + std::to_string(GameSave::getRuby));
     setText(txtBonus, "+" + std::to_string(goldBonus));
     PlayerData* p = player();
-    if (p && goldBonus > paidBonus_) p->addGold(goldBonus - paidBonus_);
-    paidBonus_ = std::max(paidBonus_, goldBonus);
+    if (const int bonus = rules_.unpaidBonus(goldBonus); p && bonus > 0) p->addGold(bonus);
     setText(txtRecord, numToTime(timeRecord));
     if (!p) return;
     setText(txtLevel, std::to_string(p->level + 1));
