@@ -10,13 +10,11 @@
 #include "data/PlayerData.h"
 #include "economy/AchievementData.h"
 #include "economy/MissionData.h"
-#include "enemies/BossInfo.h"
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemiesPooling.h"
 #include "hero/Hero.h"
 #include "hero/ScoreEffect.h"
 #include "hero/UIHeroInfo.h"
-#include "enemies/ListCoins.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/MeshRenderer.h"
@@ -300,25 +298,11 @@ void Enemies::hit(int _damage) {
         }
         if (auto* flash = hitAnimator.get()) flash->play("enemyHit");
     }
-    updateBossBar();
+    hurt.raise(*this);
 }
 
-void Enemies::updateBossBar() const {
-    BossInfo* panel = BossInfo::instance();
-    if (!panel) return;
-    // The share of HP left, as a fraction: whole-number division would empty the bar at the first hit.
-    const float ratio = HP_before > 0 ? static_cast<float>(HP) / static_cast<float>(HP_before) : 0.0f;
-    if (GameConfig::numModeGame == 0) {
-        if (!isBoss) return;
-        const int bosses = bossesOnPanel;
-        if (bosses == 1) {
-            panel->updateUI(ratio);
-        } else if (bosses >= 2) {
-            panel->setHP(indexBB, ratio);
-        }
-    } else if (GameConfig::numModeGame == 1) {
-        panel->setHP(indexBB, ratio);
-    }
+float Enemies::hpShare() const {
+    return HP_before > 0 ? static_cast<float>(HP) / static_cast<float>(HP_before) : 0.0f;
 }
 
 void Enemies::showHitSpark() {
@@ -390,48 +374,25 @@ zb::Routine Enemies::hideLater(float seconds) {
 }
 
 void Enemies::payOut() {
-    Hero* h = hero.get();
-    DataHolder* hub = DataHolder::Instance();
-    const int e = EXP;
-    const int bonus = e * GameConfig::addExpDropBase / 100;
-    const zb::Vec3 pos = transform().position();
-    const auto earn = [&] {
+    killed.raise(*this);
+    if (tutorialDone) {
+        const int e = EXP;
+        const int bonus = e * GameConfig::addExpDropBase / 100;
         GameSave::getExp += e + bonus;
-        if (GameConfig::numModeGame == 2 && GameConfig::survivalPowerUpExp) {
+        if (survivalExp && GameConfig::survivalPowerUpExp) {
             GameSave::getExp += static_cast<int>(static_cast<float>(GameSave::getExp) * 0.1f);
         }
-        if (h) h->addExp(e + bonus);
+        if (Hero* h = hero.get()) h->addExp(e + bonus);
         if (auto* hud = UIHeroInfo::Instance()) hud->updateUIEXP();
-    };
-    switch (GameConfig::numModeGame) {
-        case 0: {
-            killed.raise(*this);
-            if (tutorialDone) {
-                if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
-                earn();
-            }
-            if (!hub) break;
-            if (isBoss) {
-                if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-BOSS", 1);
-            } else {
-                if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-MONS", 1);
-                if (hub->achievementData) hub->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
-                if (hub->playerData) hub->playerData->addTotalKillMons(1);
-            }
-            break;
-        }
-        case 1:
-            killed.raise(*this);
-            if (auto* coins = ListCoins::instance()) coins->showCoinBBMode(pos);
-            earn();
-            break;
-        case 2:
-            killed.raise(*this);
-            if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
-            earn();
-            break;
-        default:
-            break;
+    }
+    DataHolder* hub = DataHolder::Instance();
+    if (!countsKills || !hub) return;
+    if (isBoss) {
+        if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-BOSS", 1);
+    } else {
+        if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-MONS", 1);
+        if (hub->achievementData) hub->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
+        if (hub->playerData) hub->playerData->addTotalKillMons(1);
     }
 }
 

@@ -37,12 +37,17 @@ public:
     zb::Ref<zb::GameObject> doorLeft;
     zb::Ref<zb::GameObject> doorRight;
     bool tutorialDone = true;
-    // How many bosses share the level's boss panel: one fills the big bar, two a row each, and a
-    // level with none yet on the panel leaves it alone.
-    int bossesOnPanel = 1;
-    // Raised once per death, before the enemy pays out its coins and experience: the level runs its
-    // kill check and the enemy's drops on it.
+    // How the level's mode pays the kill: whether it counts for the kill missions and records, and
+    // whether survival's experience power-up applies.
+    bool countsKills = true;
+    bool survivalExp = false;
+    // Raised once per death, before the enemy pays out its experience: the level runs its kill
+    // check, the enemy's drops and the coin burst on it.
     zb::Event<Enemies&> killed;
+    // Raised after every hit taken: the level's boss panel follows it.
+    zb::Event<const Enemies&> hurt;
+    // The share of HP left, as a fraction: whole-number division would empty a bar at the first hit.
+    float hpShare() const;
     float distanceMax = 2.5f;
     float distanceMin = 0.5f;
     float distanceMaxProcess = 0.0f;
@@ -139,7 +144,6 @@ protected:
     static int damageForTag(const std::string& tag);
     void knockBack(float distance);
     void showHitSpark();
-    void updateBossBar() const;
     void payOut();
 
 private:

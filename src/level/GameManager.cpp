@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "hero/PetAnimation.h"
 #include "level/CameraFollow.h"
+#include "level/GameMode.h"
 #include "level/GameResult.h"
 #include "level/PlayerCommands.h"
 #include "level/Timer.h"
@@ -196,7 +197,7 @@ void GameManager::activateEnemy(Enemies& enemy, const zb::GameObject& door) {
     enemy.doorLeft = doorLeft;
     enemy.doorRight = doorRight;
     enemy.tutorialDone = tutorialDone;
-    enemy.bossesOnPanel = numBoss;
+    GameMode::current().prepare(enemy);
     enemy.transform().setPosition({door.transform().position().x, enemy.posYBefore, 0.0f});
     enemy.gameObject().setActive(true);
     enemy.resetObjStart();

@@ -174,7 +174,7 @@ public:
     // Takes the level's hero and the clock: their news reaches the level through their events.
     void attachHero(Hero& hero);
     void attachTimer(Timer& timer);
-    // A death on the field: the mode's kill check, then in story mode the enemy's drops.
+    // A death on the field: the mode's kill check, drops and coin burst.
     void onEnemyKilled(Enemies& enemy);
     // Kill checks, one per game mode.
     void checkGame(Enemies& enemy);

@@ -1,9 +1,9 @@
 // How the level controller takes its actors: it hands each what it needs and listens to their news,
 // so an enemy, the hero or the clock never reaches back up for the controller.
-#include "data/GameConfig.h"
 #include "enemies/Enemies.h"
 #include "hero/Hero.h"
 #include "level/GameManager.h"
+#include "level/GameMode.h"
 #include "level/Timer.h"
 
 void GameManager::enlist(Enemies& enemy) {
@@ -14,27 +14,13 @@ void GameManager::enlist(Enemies& enemy) {
     enemy.killed.subscribe([self](Enemies& e) {
         if (GameManager* gm = self.get()) gm->onEnemyKilled(e);
     });
+    enemy.hurt.clear();
+    enemy.hurt.subscribe([self](const Enemies& e) {
+        if (const GameManager* gm = self.get()) GameMode::current().showBossHealth(*gm, e);
+    });
 }
 
-void GameManager::onEnemyKilled(Enemies& enemy) {
-    switch (GameConfig::numModeGame) {
-        case 0: {
-            const float x = enemy.transform().position().x;
-            checkGame(enemy);
-            if (enemy.hadItem) instanceItem(x);
-            if (enemy.materialCodeDrop != 0) instanceMaterial(enemy.materialCodeDrop, enemy.materialNumDrop, x);
-            break;
-        }
-        case 1:
-            checkGame_BB(enemy);
-            break;
-        case 2:
-            checkGameSurvival(enemy);
-            break;
-        default:
-            break;
-    }
-}
+void GameManager::onEnemyKilled(Enemies& enemy) { GameMode::current().onKill(*this, enemy); }
 
 void GameManager::attachHero(Hero& h) {
     hero = h.ref<Hero>();

@@ -15,6 +15,7 @@
 #include "items/ItemFactory.h"
 #include "items/MainItemInven.h"
 #include "level/GameManager.h"
+#include "level/GameMode.h"
 #include "level/HighScore.h"
 #include "level/HighScoreBoss.h"
 #include "level/ItemEat.h"
@@ -156,7 +157,7 @@ void GameResult::show(bool isWin) {
     }
 
     goldBonus = ResultRules::starBonus(numStar);
-    keepModeRecord(isWin);
+    GameMode::current().keepRecord(*this, isWin);
     showFigures();
 
     PlayerData* p = player();
@@ -223,20 +224,16 @@ void GameResult::fillRewardList() {
 }
 
 void GameResult::gradeVictory() {
-    const int mode = GameConfig::numModeGame;
-    if (mode == 0) {
-        numStar = ResultRules::storyStars(timeRemaining);
-    } else if (mode == 1) {
-        const UIHeroInfo* hud = UIHeroInfo::Instance();
-        const float health = hud ? hud->getPercent() : 0.0f;
-        numStar = ResultRules::bossStars(health);
-    }
-    if (mode == 0 || mode == 1) {
+    const GameMode& mode = GameMode::current();
+    const UIHeroInfo* hud = UIHeroInfo::Instance();
+    // A mode without stars keeps the count it has and opens with no star animation.
+    if (const int stars = mode.grade(timeRemaining, hud ? hud->getPercent() : 0.0f); stars > 0) {
+        numStar = stars;
         static constexpr const char* kStates[] = {"oneStar", "oneStar", "twoStar", "threeStar"};
         if (auto* anim = _animator.get()) anim->play(kStates[std::clamp(numStar, 0, 3)]);
     }
     DataHolder* h = hub();
-    if (mode == 0 && h) h->pushScore(timeRemaining, GameSave::levelName + "-" + std::to_string(DataHolder::difficult));
+    if (mode.number() == 0 && h) h->pushScore(timeRemaining, GameSave::levelName + "-" + std::to_string(DataHolder::difficult));
 
     const bool firstLevels = DataHolder::selectedMap == 1 && DataHolder::selectedlevel <= 5;
     setShown(btnNextWin, !firstLevels);
@@ -247,44 +244,16 @@ void GameResult::gradeVictory() {
     if (auto* a = analytics()) a->AnalyticLevelPassed(GameSave::levelName);
 }
 
-void GameResult::keepModeRecord(bool isWin) {
-    const int mode = GameConfig::numModeGame;
-    const bool timeLines = mode != 1;
+void GameResult::showRecordLines(bool timeLines) {
     setShown(timeMode, timeLines);
     setShown(recordMode, timeLines);
     if (auto* s = starMode.get()) s->gameObject().setActive(!timeLines);
     if (auto* s = recordStarMode.get()) s->gameObject().setActive(!timeLines);
+}
 
-    if (mode == 0) {
-        HighScore& records = HighScore::getInstance();
-        const auto record = records.getRecord(GameSave::levelName, DataHolder::difficult);
-        timeRecord = record ? record->time : 0;
-        if (ResultRules::replacesStoryRecord(isWin, timeRecord, timeRemaining)) {
-            records.setRecord(GameSave::levelName, timeRemaining, numStar, DataHolder::difficult);
-            timeRecord = timeRemaining;
-        }
-    } else if (mode == 1) {
-        HighScoreBoss& records = HighScoreBoss::getInstance();
-        const auto record = records.getRecord(GameSave::levelName);
-        if (ResultRules::replacesBossRecord(record.has_value(), record ? record->numStar : 0, isWin, numStar)) {
-            records.setRecord(GameSave::levelName, numStar);
-        }
-        if (isWin) {
-            if (auto* s = starMode.get()) s->onShow(numStar);
-            // The best as it stands now: a first victory is its own record.
-            const auto best = records.getRecord(GameSave::levelName);
-            if (auto* s = recordStarMode.get()) s->onShow(best ? best->numStar : numStar);
-        }
-    } else if (mode == 2) {
-        stopRoutine(survivalCount_);
-        survivalCount_ = {};
-        if (ResultRules::replacesSurvivalRecord(GameSave::getPrefsInt(kSurvivalKey), survivalTimeCount)) {
-            GameSave::setPrefsInt(kSurvivalKey, survivalTimeCount);
-        }
-        timeRemaining = survivalTimeCount;
-        timeRecord = GameSave::getPrefsInt(kSurvivalKey);
-        goldBonus = ResultRules::survivalBonus(GameSave::getCoin);
-    }
+void GameResult::stopSurvivalCount() {
+    stopRoutine(survivalCount_);
+    survivalCount_ = {};
 }
 
 void GameResult::showFigures() {

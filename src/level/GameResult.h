@@ -135,6 +135,11 @@ public:
     // record of the selected level at the current difficulty (0 without one).
     int remainingTime() const;
 
+    // The record lines of the result: times (story, survival) or stars (boss battle).
+    void showRecordLines(bool timeLines);
+    // Survival's time survived stops counting once the result is filed.
+    void stopSurvivalCount();
+
     void btnNext();
     void btnLoadSceneHome();
     void btnSkillTree();
@@ -166,7 +171,6 @@ private:
     void creditEarnings();
     void fillRewardList();
     void gradeVictory();
-    void keepModeRecord(bool isWin);
     void showFigures();
     void showHints();
 

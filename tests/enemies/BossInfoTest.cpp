@@ -45,7 +45,7 @@ TEST_F(BossPanelTest, ABossHitMovesOnlyItsOwnSlotOfTwo) {
     boss.indexBB = 1;
     boss.HP = boss.HP_before = 1000;
     boss.defend = 0;
-    boss.bossesOnPanel = 2;  // as the level hands it to each of two bosses
+    gm().numBoss = 2;
     panel().init(0, "A", "");
     panel().init(1, "B", "");
     GameSave::heroOneHit = 0;
