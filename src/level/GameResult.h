@@ -153,9 +153,6 @@ public:
     // The end of the defeat opening: the buttons react from now on.
     void enableClick() { can_click = true; }
 
-    // Laid out hidden in a canvas; the controller is linked when given (none in the main menu). The
-    // special gift that `giftGroup` opens is the scene builder's to add.
-    static GameResult& build(zb::Canvas& canvas, GameManager* gameManager = nullptr);
     // The result screen's sounds (idempotent).
     static void registerSounds();
 

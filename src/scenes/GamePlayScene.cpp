@@ -47,6 +47,7 @@
 #include "scenes/ResultKeys.h"
 #include "platform/ui/SortingOverride.h"
 #include "hero/ButtonTimeCountDown.h"
+#include "scenes/ResultScreen.h"
 
 using namespace zb;
 
@@ -381,7 +382,7 @@ void buildGamePlay(Scene& /*scene*/) {
     }
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
     GamePausePopup::build(popups, gm);
-    GameResult& result = GameResult::build(popups, &gm);
+    GameResult& result = ResultScreen::build(popups, &gm);
     buildSpecialGift(result);
     LevelUpPopup& levelUp = LevelUpPopup::build(popups);
     addLoadingCover(popups, gm);

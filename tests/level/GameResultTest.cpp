@@ -29,6 +29,7 @@
 #include "scenes/SceneStyle.h"
 #include "scenes/SpecialGiftScreen.h"
 #include "ui/RateUs.h"
+#include "scenes/ResultScreen.h"
 
 using namespace zbtest;
 
@@ -42,7 +43,7 @@ protected:
     GameResult& build(int mode = 0, bool linked = true) {
         arena({.enemyCode = "", .mode = mode});
         zb::Canvas* canvas = engine->scenes().find("FightHud")->getComponent<zb::Canvas>();
-        result_ = &GameResult::build(*canvas, linked ? &gm() : nullptr);
+        result_ = &ResultScreen::build(*canvas, linked ? &gm() : nullptr);
         buildSpecialGift(*result_);
         levelUp_ = &LevelUpPopup::build(*canvas);
         engine->step();  // the result starts
