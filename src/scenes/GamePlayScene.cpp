@@ -48,6 +48,7 @@
 #include "platform/ui/SortingOverride.h"
 #include "hero/ButtonTimeCountDown.h"
 #include "scenes/ResultScreen.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zb;
 
@@ -381,10 +382,10 @@ void buildGamePlay(Scene& /*scene*/) {
         area->getComponent<TouchControls>()->tutorialPanel = gm.tutorialGroup;
     }
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
-    GamePausePopup::build(popups, gm);
+    LevelPopups::pause(popups, gm);
     GameResult& result = ResultScreen::build(popups, &gm);
     buildSpecialGift(result);
-    LevelUpPopup& levelUp = LevelUpPopup::build(popups);
+    LevelUpPopup& levelUp = LevelPopups::levelUp(popups);
     addLoadingCover(popups, gm);
     MessageLayer messages = MessageLayer::build(popups);
     // In a level Escape is free to go back: the pause key stands aside under a result screen.

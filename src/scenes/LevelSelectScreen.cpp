@@ -25,6 +25,7 @@
 #include "ui/TextContent.h"
 #include "ui/UIController.h"
 #include "scenes/ResultScreen.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zb;
 
@@ -479,7 +480,7 @@ void buildLevelSelectScreens(Canvas& canvas, RectTransform& menuBar) {
     // The menu's own result screen and level-up popup, for a skipped level; no level controller.
     GameResult& result = ResultScreen::build(canvas);
     buildSpecialGift(result);
-    LevelUpPopup& levelUp = LevelUpPopup::build(canvas);
+    LevelUpPopup& levelUp = LevelPopups::levelUp(canvas);
     pre.gameResult = result.ref<GameResult>();
 
     // Escape stays the home screen's quit key here.

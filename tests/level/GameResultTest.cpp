@@ -30,6 +30,7 @@
 #include "scenes/SpecialGiftScreen.h"
 #include "ui/RateUs.h"
 #include "scenes/ResultScreen.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zbtest;
 
@@ -45,7 +46,7 @@ protected:
         zb::Canvas* canvas = engine->scenes().find("FightHud")->getComponent<zb::Canvas>();
         result_ = &ResultScreen::build(*canvas, linked ? &gm() : nullptr);
         buildSpecialGift(*result_);
-        levelUp_ = &LevelUpPopup::build(*canvas);
+        levelUp_ = &LevelPopups::levelUp(*canvas);
         engine->step();  // the result starts
         DataHolder::selectedMap = 1;
         DataHolder::selectedlevel = 7;
