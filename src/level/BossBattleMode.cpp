@@ -12,6 +12,14 @@
 
 int BossBattleMode::number() const { return 1; }
 
+void BossBattleMode::readRoster(GameManager& gm) const {
+    // A boss battle has no wave-progress map.
+    if (auto* map = gm.mapTurnUI.get()) map->setActive(false);
+    gm.readLevelDataPooling_BB();
+}
+
+void BossBattleMode::startWave(GameManager& gm) const { gm.startGameBB(); }
+
 void BossBattleMode::prepare(Enemies& enemy) const {
     enemy.countsKills = false;
     enemy.survivalExp = false;

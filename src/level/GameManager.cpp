@@ -42,7 +42,7 @@ void GameManager::awake() {
         music->setVolume(GameConfig::musicVolume);
         music->play();
     }
-    tutorialDone = GameConfig::numModeGame != 0 || prefs.getInt("theFirstGamePlay") != 0;
+    tutorialDone = !GameMode::current().hasFirstPlay() || prefs.getInt("theFirstGamePlay") != 0;
     if (Hero* h = hero.get()) h->tutorialDone = tutorialDone;
 }
 

@@ -17,6 +17,15 @@ public:
     // The mode's number as stored: 0 story, 1 boss battle, 2 survival.
     virtual int number() const = 0;
 
+    // Builds the level's rosters from its definition as the level starts.
+    virtual void readRoster(GameManager& gm) const = 0;
+    // The hero reached the start box: the next wave begins.
+    virtual void startWave(GameManager& gm) const = 0;
+    // Story only: the first run opens with the guided first-play fight, and the level plays against
+    // the countdown.
+    virtual bool hasFirstPlay() const { return false; }
+    virtual bool runsCountdown() const { return false; }
+
     // Hands an enemy coming into play how this mode pays its kill.
     virtual void prepare(Enemies& enemy) const = 0;
     // A death on the field, before the enemy's own payout: the kill check, drops and the coin burst.

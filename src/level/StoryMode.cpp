@@ -12,6 +12,10 @@
 
 int StoryMode::number() const { return 0; }
 
+void StoryMode::readRoster(GameManager& gm) const { gm.readLevelDataPooling(); }
+
+void StoryMode::startWave(GameManager& gm) const { gm.startGame(); }
+
 void StoryMode::prepare(Enemies& enemy) const {
     enemy.countsKills = true;
     enemy.survivalExp = false;

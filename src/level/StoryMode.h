@@ -5,6 +5,10 @@
 class StoryMode : public GameMode {
 public:
     int number() const override;
+    void readRoster(GameManager& gm) const override;
+    void startWave(GameManager& gm) const override;
+    bool hasFirstPlay() const override { return true; }
+    bool runsCountdown() const override { return true; }
     void prepare(Enemies& enemy) const override;
     void onKill(GameManager& gm, Enemies& enemy) const override;
     void showBossHealth(const GameManager& gm, const Enemies& enemy) const override;

@@ -9,6 +9,14 @@
 
 int SurvivalMode::number() const { return 2; }
 
+void SurvivalMode::readRoster(GameManager& gm) const {
+    // Survival counts rounds, not a map of waves.
+    if (auto* map = gm.mapTurnUI.get()) map->setActive(false);
+    gm.readSurvivalMode();
+}
+
+void SurvivalMode::startWave(GameManager& gm) const { gm.startGame(); }
+
 void SurvivalMode::prepare(Enemies& enemy) const {
     enemy.countsKills = false;
     enemy.survivalExp = true;

@@ -5,6 +5,8 @@
 class SurvivalMode : public GameMode {
 public:
     int number() const override;
+    void readRoster(GameManager& gm) const override;
+    void startWave(GameManager& gm) const override;
     void prepare(Enemies& enemy) const override;
     void onKill(GameManager& gm, Enemies& enemy) const override;
     void showBossHealth(const GameManager& gm, const Enemies& enemy) const override;
