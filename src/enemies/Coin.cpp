@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "ui/SoundVolume.h"
 
 void Coin::OnShow(zb::Vec3 pos) {
     gameObject().setActive(true);
@@ -49,10 +50,5 @@ void Coin::onTriggerEnter2D(zb::Collider2D& other) {
         t->setNumber(getCoin, NumberColor::Gold);
     }
     GameSave::getCoin += getCoin;
-    if (GameConfig::soundVolume > 0.0f) {
-        if (auto* s = _audio.get()) {
-            s->setVolume(GameConfig::soundVolume);
-            s->play();
-        }
-    }
+    SoundVolume::play(_audio.get());
 }

@@ -10,14 +10,11 @@
 #include "data/PlayerData.h"
 #include "economy/AchievementData.h"
 #include "economy/MissionData.h"
-#include "enemies/BossInfo.h"
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemiesPooling.h"
 #include "hero/Hero.h"
 #include "hero/ScoreEffect.h"
 #include "hero/UIHeroInfo.h"
-#include "level/GameManager.h"
-#include "enemies/ListCoins.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/MeshRenderer.h"
@@ -25,16 +22,13 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tween.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 constexpr float kHeroKnockBack = 1.0f;
 constexpr float kSkillKnockBack = 1.5f;
 constexpr float kKnockBackSeconds = 0.2f;
 }  // namespace
-
-bool Enemies::blocked() {
-    return GameSave::endGame || GameSave::gamePasue;
-}
 
 zb::Transform& Enemies::visual() const {
     if (auto* a = _animations.get()) return a->transform();
@@ -158,11 +152,8 @@ void Enemies::think() {
         return;
     }
     if (!changeDirection) return;
-    const GameManager* gm = _gamemanager.get();
-    const float leftX = gm && gm->doorLeft ? gm->doorLeft->transform().position().x
-                                           : -std::numeric_limits<float>::infinity();
-    const float rightX = gm && gm->doorRight ? gm->doorRight->transform().position().x
-                                             : std::numeric_limits<float>::infinity();
+    const float leftX = doorLeft ? doorLeft->transform().position().x : -std::numeric_limits<float>::infinity();
+    const float rightX = doorRight ? doorRight->transform().position().x : std::numeric_limits<float>::infinity();
     const float hx = heroX();
     const float step = speed * zb::Time::deltaTime();
     const float x = transform().position().x;
@@ -180,6 +171,33 @@ void Enemies::think() {
     }
     changeDirection = false;
     isCheckState = true;
+}
+
+void Enemies::bossThink() {
+    if (!isCheckState) {
+        Enemies::think();
+        return;
+    }
+    if (inBand()) {
+        if (stateAnim != kStateFighting) {
+            timeCountAnim = 0.0f;
+            openingMove();
+        }
+        stateAnim = kStateFighting;
+        timeCountAnim += zb::Time::deltaTime();
+        if (timeCountAnim >= timeDelayAttack) {
+            attack();
+            timeCountAnim = 0.0f;
+        } else if (specialMove(true)) {
+            timeCountAnim = 0.0f;
+        }
+        return;
+    }
+    if (specialMove(false)) {
+        stateAnim = kStateSpecial;
+        return;
+    }
+    walking();
 }
 
 void Enemies::fightInBand() {
@@ -203,13 +221,11 @@ void Enemies::walking() {
         onMove();
         return;
     }
-    const GameManager* gm = _gamemanager.get();
     const float hx = heroX();
     const bool left = transform().position().x < hx;
-    const bool noRoomLeft = left && gm && gm->doorLeft &&
-                            hx - distanceMinProcess < gm->doorLeft->transform().position().x + 1.0f;
-    const bool noRoomRight = !left && gm && gm->doorRight &&
-                             hx + distanceMinProcess > gm->doorRight->transform().position().x - 1.0f;
+    const bool noRoomLeft = left && doorLeft && hx - distanceMinProcess < doorLeft->transform().position().x + 1.0f;
+    const bool noRoomRight =
+        !left && doorRight && hx + distanceMinProcess > doorRight->transform().position().x - 1.0f;
     if (noRoomLeft || noRoomRight) {
         isCheckState = false;
         changeDirection = true;
@@ -282,26 +298,11 @@ void Enemies::hit(int _damage) {
         }
         if (auto* flash = hitAnimator.get()) flash->play("enemyHit");
     }
-    updateBossBar();
+    hurt.raise(*this);
 }
 
-void Enemies::updateBossBar() const {
-    BossInfo* panel = BossInfo::instance();
-    if (!panel) return;
-    // The share of HP left, as a fraction: whole-number division would empty the bar at the first hit.
-    const float ratio = HP_before > 0 ? static_cast<float>(HP) / static_cast<float>(HP_before) : 0.0f;
-    if (GameConfig::numModeGame == 0) {
-        if (!isBoss) return;
-        const GameManager* gm = _gamemanager.get();
-        const int bosses = gm ? gm->numBoss : 1;
-        if (bosses == 1) {
-            panel->updateUI(ratio);
-        } else if (bosses >= 2) {
-            panel->setHP(indexBB, ratio);
-        }
-    } else if (GameConfig::numModeGame == 1) {
-        panel->setHP(indexBB, ratio);
-    }
+float Enemies::hpShare() const {
+    return HP_before > 0 ? static_cast<float>(HP) / static_cast<float>(HP_before) : 0.0f;
 }
 
 void Enemies::showHitSpark() {
@@ -373,61 +374,30 @@ zb::Routine Enemies::hideLater(float seconds) {
 }
 
 void Enemies::payOut() {
-    GameManager* gm = _gamemanager.get();
-    Hero* h = hero.get();
-    DataHolder* hub = DataHolder::Instance();
-    const int e = EXP;
-    const int bonus = e * GameConfig::addExpDropBase / 100;
-    const zb::Vec3 pos = transform().position();
-    const auto earn = [&] {
+    killed.raise(*this);
+    if (tutorialDone) {
+        const int e = EXP;
+        const int bonus = e * GameConfig::addExpDropBase / 100;
         GameSave::getExp += e + bonus;
-        if (GameConfig::numModeGame == 2 && GameConfig::survivalPowerUpExp) {
+        if (survivalExp && GameConfig::survivalPowerUpExp) {
             GameSave::getExp += static_cast<int>(static_cast<float>(GameSave::getExp) * 0.1f);
         }
-        if (h) h->addExp(e + bonus);
+        if (Hero* h = hero.get()) h->addExp(e + bonus);
         if (auto* hud = UIHeroInfo::Instance()) hud->updateUIEXP();
-    };
-    switch (GameConfig::numModeGame) {
-        case 0: {
-            if (gm) gm->checkGame(*this);
-            if (hadItem && gm) gm->instanceItem(pos.x);
-            if (materialCodeDrop != 0 && gm) gm->instanceMaterial(materialCodeDrop, materialNumDrop, pos.x);
-            if (!gm || gm->tutorialDone) {
-                if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
-                earn();
-            }
-            if (!hub) break;
-            if (isBoss) {
-                if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-BOSS", 1);
-            } else {
-                if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-MONS", 1);
-                if (hub->achievementData) hub->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
-                if (hub->playerData) hub->playerData->addTotalKillMons(1);
-            }
-            break;
-        }
-        case 1:
-            if (gm) gm->checkGame_BB(*this);
-            if (auto* coins = ListCoins::instance()) coins->showCoinBBMode(pos);
-            earn();
-            break;
-        case 2:
-            if (gm) gm->checkGameSurvival(*this);
-            if (auto* coins = ListCoins::instance()) coins->showCoin(pos);
-            earn();
-            break;
-        default:
-            break;
+    }
+    DataHolder* hub = DataHolder::Instance();
+    if (!countsKills || !hub) return;
+    if (isBoss) {
+        if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-BOSS", 1);
+    } else {
+        if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-MONS", 1);
+        if (hub->achievementData) hub->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
+        if (hub->playerData) hub->playerData->addTotalKillMons(1);
     }
 }
 
 void Enemies::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
-    zb::AudioSource* s = _audio.get();
-    if (!s) return;
-    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
-    s->clip = clip;
-    s->play();
+    SoundVolume::play(_audio.get(), clip);
 }
 
 void Enemies::playAudio(const std::shared_ptr<const zb::AudioClip>& clip, float delay) {

@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyDefine.h"
 #include "enemies/Person.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 namespace zb {
@@ -15,7 +16,6 @@ class StateAnimator;
 }  // namespace zb
 struct EnemyTemplate;
 class EnemiesAnimation;
-class GameManager;
 class Hero;
 
 // The actor every enemy is built on: it walks to the hero, keeps its fighting distance, attacks on a
@@ -32,7 +32,22 @@ public:
     std::string code;
     bool isBoss = false;
     zb::Ref<Hero> hero;
-    zb::Ref<GameManager> _gamemanager;
+    // Handed by whoever puts the enemy into a level: the doors bound the room it has to walk round
+    // the hero, and before the first-play fight is over a kill pays nothing.
+    zb::Ref<zb::GameObject> doorLeft;
+    zb::Ref<zb::GameObject> doorRight;
+    bool tutorialDone = true;
+    // How the level's mode pays the kill: whether it counts for the kill missions and records, and
+    // whether survival's experience power-up applies.
+    bool countsKills = true;
+    bool survivalExp = false;
+    // Raised once per death, before the enemy pays out its experience: the level runs its kill
+    // check, the enemy's drops and the coin burst on it.
+    zb::Event<Enemies&> killed;
+    // Raised after every hit taken: the level's boss panel follows it.
+    zb::Event<const Enemies&> hurt;
+    // The share of HP left, as a fraction: whole-number division would empty a bar at the first hit.
+    float hpShare() const;
     float distanceMax = 2.5f;
     float distanceMin = 0.5f;
     float distanceMaxProcess = 0.0f;
@@ -99,8 +114,6 @@ public:
     void faceRight();
     bool heroIsLeft() const;
     float heroX() const;
-    // The level is paused or over: nothing is fought.
-    static bool blocked();
 
     // Called by the factory once the object and its parts exist: a kind picks up its extra parts
     // (found by name anywhere under the enemy) and authored values here.
@@ -115,12 +128,22 @@ protected:
     void walking();
     // The base in-band behaviour: attack on arrival and then every timeDelayAttack.
     void fightInBand();
+    // The frame of a boss with special moves: a move under way runs out as for any enemy; in the
+    // band it opens with openingMove() and attacks whenever its wait (running at double pace, the
+    // frame's own count and this one) is over, and out of the band it walks. specialMove() may start
+    // a special instead of the wait running on (in the band) or of the walk (out of it).
+    void bossThink();
+    virtual void openingMove() { attack(); }
+    // True when a special move started now; the base has none.
+    virtual bool specialMove(bool inTheBand) {
+        (void)inTheBand;
+        return false;
+    }
     bool inBand() const;
     // Damage the hero's box deals for a tag, or -1 for a tag that deals none.
     static int damageForTag(const std::string& tag);
     void knockBack(float distance);
     void showHitSpark();
-    void updateBossBar() const;
     void payOut();
 
 private:

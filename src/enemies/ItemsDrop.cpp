@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -49,12 +50,7 @@ void ItemsDrop::onTriggerEnter2D(zb::Collider2D& other) {
     showPicture(imgItem, false);
     showPicture(imgColor, false);
     if (GameResult* result = GameResult::ins.get()) result->itemEat.push_back(nameItem);
-    if (GameConfig::soundVolume > 0.0f) {
-        if (auto* s = _audio.get()) {
-            s->setVolume(GameConfig::soundVolume);
-            s->play();
-        }
-    }
+    SoundVolume::play(_audio.get());
     stopRoutine(expiry_);
     startRoutine(restoreLater());
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -73,11 +74,6 @@ void MaterialItems::onTriggerEnter2D(zb::Collider2D& other) {
     if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size())) {
         GameSave::itemsEat[static_cast<std::size_t>(code - 1)] += num;
     }
-    if (GameConfig::soundVolume > 0.0f) {
-        if (auto* s = _audio.get()) {
-            s->setVolume(GameConfig::soundVolume);
-            s->play();
-        }
-    }
+    SoundVolume::play(_audio.get());
     stopRoutine(expiry_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/GameSave.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
@@ -23,6 +24,10 @@ public:
     zb::Ref<ScoreEffect> oneHitEffect;
     int damageHit = 0;
     int rdOneHit = 0;
+
+    // The level is paused or over: nobody fights, moves or takes a hit. The hero, the enemies and
+    // the level's controls all read it here.
+    static bool blocked() { return GameSave::endGame || GameSave::gamePasue; }
 
     virtual void hit(int _damage) = 0;
     virtual void die() = 0;

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -63,11 +64,6 @@ void RubyEat::onTriggerEnter2D(zb::Collider2D& other) {
         n->gameObject().setActive(true);
         n->setNumber(value, NumberColor::Pink);
     }
-    if (GameConfig::soundVolume > 0.0f) {
-        if (auto* s = _audio.get()) {
-            s->setVolume(GameConfig::soundVolume);
-            s->play();
-        }
-    }
+    SoundVolume::play(_audio.get());
     stopRoutine(expiry_);
 }

@@ -23,32 +23,11 @@ void SpearKnight::update() {
     Enemies::update();
 }
 
-void SpearKnight::think() {
-    if (!isCheckState) {
-        Enemies::think();
-        return;
-    }
-    if (inBand()) {
-        if (stateAnim != kStateFighting) {
-            timeCountAnim = 0.0f;
-            attack();
-        }
-        stateAnim = kStateFighting;
-        // While it stands ready the wait runs at double pace on top of the frame's own count.
-        timeCountAnim += zb::Time::deltaTime();
-        if (timeCountAnim >= timeDelayAttack) {
-            attack();
-            timeCountAnim = 0.0f;
-        }
-        return;
-    }
-    if (countSkill > timeSkill) {
-        skill();
-        countSkill = 0.0f;
-        stateAnim = kStateSpecial;
-        return;
-    }
-    walking();
+bool SpearKnight::specialMove(bool inTheBand) {
+    if (inTheBand || countSkill <= timeSkill) return false;
+    skill();
+    countSkill = 0.0f;
+    return true;
 }
 
 void SpearKnight::attack() {

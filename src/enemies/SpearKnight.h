@@ -22,7 +22,8 @@ public:
     void wire(const EnemyTemplate& t) override;
 
 protected:
-    void think() override;
+    void think() override { bossThink(); }
+    bool specialMove(bool inTheBand) override;
 
 private:
     void stab();

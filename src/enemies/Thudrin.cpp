@@ -49,41 +49,24 @@ void Thudrin::update() {
     Enemies::update();
 }
 
-void Thudrin::think() {
-    if (!isCheckState) {
-        Enemies::think();
-        return;
-    }
-    if (inBand()) {
-        if (stateAnim != kStateFighting) {
-            timeCountAnim = 0.0f;
-            punch();
-        }
-        stateAnim = kStateFighting;
-        timeCountAnim += zb::Time::deltaTime();
-        if (timeCountAnim < timeDelayAttack) {
-            if (countPunchExplosive > static_cast<float>(timePunchEx)) {
-                punchExplosive();
-                countPunchExplosive = 0.0f;
-                timeCountAnim = 0.0f;
-            }
-        } else {
-            attack();
-            timeCountAnim = 0.0f;
-        }
-        return;
+bool Thudrin::specialMove(bool inTheBand) {
+    if (inTheBand) {
+        if (countPunchExplosive <= static_cast<float>(timePunchEx)) return false;
+        punchExplosive();
+        countPunchExplosive = 0.0f;
+        return true;
     }
     if (countSkillExplosive > static_cast<float>(timeSkillEx)) {
         skillExplosive();
         countSkillExplosive = 0.0f;
-        stateAnim = kStateSpecial;
-    } else if (distanceNew < kCircleRange && countSkillCircle > static_cast<float>(timeSkillCircle)) {
+        return true;
+    }
+    if (distanceNew < kCircleRange && countSkillCircle > static_cast<float>(timeSkillCircle)) {
         skillCircle();
         countSkillCircle = 0.0f;
-        stateAnim = kStateSpecial;
-    } else {
-        walking();
+        return true;
     }
+    return false;
 }
 
 // The opening punch of every close exchange; a hit can still stagger it.

@@ -26,7 +26,9 @@ public:
     void wire(const EnemyTemplate& t) override;
 
 protected:
-    void think() override;
+    void think() override { bossThink(); }
+    bool specialMove(bool inTheBand) override;
+    void openingMove() override { punch(); }
 
 private:
     void punch();

@@ -2,7 +2,7 @@
 
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemyTemplate.h"
-#include "level/GameManager.h"
+#include "enemies/CameraShake.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Time.h"
 
@@ -34,37 +34,17 @@ void Vorzag::update() {
     Enemies::update();
 }
 
-void Vorzag::think() {
-    if (!isCheckState) {
-        Enemies::think();
-        return;
+bool Vorzag::specialMove(bool inTheBand) {
+    if (inTheBand) {
+        if (countSkillEx <= timeSkillEx) return false;
+        skillWave();
+        countSkillEx = 0.0f;
+        return true;
     }
-    const float dt = zb::Time::deltaTime();
-    if (inBand()) {
-        if (stateAnim != kStateFighting) {
-            timeCountAnim = 0.0f;
-            attack();
-        }
-        stateAnim = kStateFighting;
-        // While it stands ready the wait runs at double pace on top of the frame's own count.
-        timeCountAnim += dt;
-        if (timeCountAnim >= timeDelayAttack) {
-            attack();
-            timeCountAnim = 0.0f;
-        } else if (countSkillEx > timeSkillEx) {
-            skillWave();
-            countSkillEx = 0.0f;
-            timeCountAnim = 0.0f;
-        }
-        return;
-    }
-    if (countSkill > timeSkill) {
-        skillLeap();
-        countSkill = 0.0f;
-        stateAnim = kStateSpecial;
-        return;
-    }
-    walking();
+    if (countSkill <= timeSkill) return false;
+    skillLeap();
+    countSkill = 0.0f;
+    return true;
 }
 
 void Vorzag::attack() {
@@ -85,7 +65,7 @@ void Vorzag::skillLeap() {
     faceHero();
     if (auto* a = _animations.get()) a->playAnimation(a->skill, false);
     playAudio(audioSkill_1);
-    if (auto* gm = _gamemanager.get()) gm->playCamAnimation(kLeapLanding, "cameraVibrate2");
+    CameraShake::request(kLeapLanding, "cameraVibrate2");
 }
 
 void Vorzag::skillWave() {
@@ -95,7 +75,7 @@ void Vorzag::skillWave() {
     if (auto* a = _animations.get()) a->playAnimation(a->skill2, false);
     playAudio(audioSkill_2);
     // The wave rolls out for timeDistance at the boss's pace and breaks a second later.
-    if (auto* gm = _gamemanager.get()) gm->playCamAnimation(timeDistance * speed + 1.0f, "cameraVibrate2");
+    CameraShake::request(timeDistance * speed + 1.0f, "cameraVibrate2");
 }
 
 void Vorzag::hit(int _damage) {

@@ -20,7 +20,8 @@ public:
     void wire(const EnemyTemplate& t) override;
 
 protected:
-    void think() override;
+    void think() override { bossThink(); }
+    bool specialMove(bool inTheBand) override;
 
 private:
     // The leap, used as soon as the hero has kept out of reach long enough.

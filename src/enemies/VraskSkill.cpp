@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "ui/SoundVolume.h"
 
 void VraskSkill::onEnable() {
     isMove = false;
@@ -80,10 +81,5 @@ void VraskSkill::setColliding(bool on) {
 }
 
 void VraskSkill::playSound(const std::shared_ptr<const zb::AudioClip>& clip, bool looped) {
-    zb::AudioSource* s = _audio.get();
-    if (!s || !clip || GameConfig::soundVolume <= 0.0f) return;
-    s->setVolume(GameConfig::soundVolume);
-    s->clip = clip;
-    s->loop = looped;
-    s->play();
+    SoundVolume::play(_audio.get(), clip, looped ? SoundVolume::Loop::Looped : SoundVolume::Loop::Once);
 }

@@ -12,11 +12,11 @@
 #include "hero/ScoreEffect.h"
 #include "hero/UIHeroInfo.h"
 #include "level/CameraFollow.h"
-#include "level/GameManager.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -173,7 +173,7 @@ void Hero::heroStart() {
 }
 
 void Hero::hit(int d) {
-    if (GameManager::blocked()) return;
+    if (Person::blocked()) return;
     const int r = zb::Random::range(0, 100);
     rdOneHit = r;
     if (r < GameSave::heroGetOneHit) {
@@ -201,7 +201,7 @@ void Hero::hit(int d) {
         playAudio(*hurt, r2 == 0 ? _audioGame.hit1 : r2 == 1 ? _audioGame.hit2 : _audioGame.hit3);
     }
     if (HP < HpDyingOut) {
-        if (auto* gm = _gameManager.get()) gm->soundBgHeroDyingOutControl();
+        dyingOut.raise();
     }
 }
 
@@ -211,7 +211,7 @@ float Hero::cameraX() {
 }
 
 void Hero::superHit(float posX) {
-    if (GameManager::blocked() || isDie || jumping) return;
+    if (Person::blocked() || isDie || jumping) return;
     if (auto* cam = CameraFollow::ins.get()) cam->isMove = false;
     const zb::Vec3 p = transform().position();
     const float camX = cameraX();
@@ -225,9 +225,7 @@ void Hero::superHit(float posX) {
 zb::Routine Hero::regenerate() {
     for (;;) {
         co_await zb::Wait(5.0f);
-        const GameManager* gm = _gameManager.get();
-        const bool tutorialDone = !gm || gm->tutorialDone;
-        if (isDie || GameManager::blocked() || !tutorialDone || HP >= HpBefore) continue;
+        if (isDie || Person::blocked() || !tutorialDone || HP >= HpBefore) continue;
         HP = std::min(HP + numHpRestore, HpBefore);
         if (numHpRestore > 0) {
             if (auto* fx = listRestoreHP.get()) fx->showEffectGreen(numHpRestore);
@@ -241,7 +239,7 @@ void Hero::die() {
     if (auto* hud = UIHeroInfo::Instance()) hud->updateUIHP(0);
     show(dieEffectPar, true);
     if (auto* a = animations.get()) a->playAnimation(a->dead, false);
-    if (auto* gm = _gameManager.get()) gm->gameLose();
+    died.raise();
     if (auto* hurt = _audioSourceHitObj.get()) playAudio(*hurt, _audioGame.die);
     if (auto* s = _audio.get()) s->stop();
     if (auto* s = _audioSoundImpact.get()) s->stop();
@@ -296,11 +294,7 @@ void Hero::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
 }
 
 void Hero::playAudio(zb::AudioSource& source, const std::shared_ptr<const zb::AudioClip>& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
-    source.setVolume(GameConfig::soundVolume);
-    source.loop = false;
-    source.clip = clip;
-    source.play();
+    SoundVolume::play(&source, clip, SoundVolume::Loop::Once);
 }
 
 void Hero::playAudio(const std::shared_ptr<const zb::AudioClip>& clip, float delay) {

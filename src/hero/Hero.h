@@ -4,6 +4,7 @@
 
 #include "enemies/Person.h"
 #include "hero/AutoSelectt.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 namespace zb {
@@ -11,7 +12,6 @@ class AudioClip;
 class AudioSource;
 class StateAnimator;
 }  // namespace zb
-class GameManager;
 class HeroAnimationsControl;
 class ScoreEffect;
 
@@ -38,7 +38,12 @@ public:
     };
 
     zb::Ref<HeroAnimationsControl> animations;
-    zb::Ref<GameManager> _gameManager;
+    // Raised on every hit that leaves the hero under the dying-out HP, and once at death: the
+    // level changes its music and loses on them.
+    zb::Event<> dyingOut;
+    zb::Event<> died;
+    // Handed by the level: during the first-play fight the hero regenerates nothing.
+    bool tutorialDone = true;
     bool isMove = false;
     zb::Ref<zb::GameObject> fakeMutilAtt, fakeSkill3, fakeKoruna, fakeCircle;
     int arrow = 0;

@@ -1,8 +1,8 @@
 #include "hero/HeroAnimationsControl.h"
 
+#include "enemies/CameraShake.h"
 #include "hero/Hero.h"
 #include "level/CameraFollow.h"
-#include "level/GameManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 namespace {
@@ -59,7 +59,7 @@ void HeroAnimationsControl::onEvent(const std::string& name) {
         show(boxRotation, false);
     } else if (name == "box_land") {
         show(boxLand, true);
-        if (auto* gm = _gameManager.get()) gm->playCamAnimation(0.0f, "cameraVibrate2");
+        CameraShake::request(0.0f, "cameraVibrate2");
     } else if (name == "can_move") {
         h->canMove = true;
     } else if (name == "cant_move") {

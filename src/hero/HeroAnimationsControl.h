@@ -5,7 +5,6 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 
-class GameManager;
 class Hero;
 
 // The bridge between a hero's skeletal visual and the hero: the animation names of that hero, the
@@ -33,7 +32,6 @@ public:
     zb::Ref<zb::GameObject> boxFake;
     zb::Ref<zb::GameObject> boxLand;
     zb::Ref<zb::GameObject> boxRotation;
-    zb::Ref<GameManager> _gameManager;
     zb::Ref<Hero> hero;
 
     void playAnimation(const std::string& isName, bool isLoop);

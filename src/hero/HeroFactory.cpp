@@ -8,7 +8,6 @@
 #include "hero/SingleSkillTarvek.h"
 #include "hero/SkillEffect.h"
 #include "level/AutoDeactive.h"
-#include "level/GameManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioBackend.h"
@@ -39,7 +38,7 @@ zb::GameObject& addMarker(zb::GameObject& parent, const std::string& name, const
 }
 
 // One hero's visual under the hero, hidden until the hero picks it.
-HeroPresentation buildVisual(Hero& hero, const HeroTemplate& t, GameManager* gm) {
+HeroPresentation buildVisual(Hero& hero, const HeroTemplate& t) {
     zb::GameObject& owner = hero.gameObject();
     HeroPresentation set;
     auto visual = zb::GameObject::create(t.name, &owner);
@@ -50,7 +49,6 @@ HeroPresentation buildVisual(Hero& hero, const HeroTemplate& t, GameManager* gm)
     if (!t.timeline.empty()) skeleton.setData(t.timeline);
     auto& bridge = visual->addComponent<HeroAnimationsControl>();
     bridge.hero = hero.ref<Hero>();
-    if (gm) bridge._gameManager = gm->ref<GameManager>();
     set.bridge = bridge.ref<HeroAnimationsControl>();
 
     auto root = zb::GameObject::create("Root", visual.get());
@@ -107,16 +105,12 @@ HeroPresentation buildVisual(Hero& hero, const HeroTemplate& t, GameManager* gm)
 }
 }  // namespace
 
-Hero& HeroFactory::create(float x, GameManager* gm) {
+Hero& HeroFactory::create(float x) {
     auto obj = zb::GameObject::create("Hero");
     obj->setActive(false);
     obj->transform().localPosition = {x, 0.0f, 0.0f};
     auto& hero = obj->addComponent<Hero>();
     hero._name = "Hero";
-    if (gm) {
-        hero._gameManager = gm->ref<GameManager>();
-        gm->hero = hero.ref<Hero>();
-    }
     auto& main = obj->addComponent<zb::AudioSource>();
     main.ignoreTimeScale = false;
     hero._audio = main.ref<zb::AudioSource>();
@@ -139,7 +133,7 @@ Hero& HeroFactory::create(float x, GameManager* gm) {
         auto t = HeroTemplate::load(names[i]);
         if (!t) t = HeroTemplate{};
         if (t->name.empty()) t->name = names[i];
-        *sets[i] = buildVisual(hero, *t, gm);
+        *sets[i] = buildVisual(hero, *t);
         if (i == 0) {
             hero.brakkonVisual = sets[i]->bridge->gameObject().ref();
             hero._audioGame.start = clipNamed(t->start);
@@ -164,10 +158,3 @@ Hero& HeroFactory::create(float x, GameManager* gm) {
     return hero;
 }
 
-void HeroFactory::wire(Hero& hero, GameManager& gm) {
-    hero._gameManager = gm.ref<GameManager>();
-    gm.hero = hero.ref<Hero>();
-    for (HeroPresentation* set : {&hero.autoSelect.Brakkon, &hero.autoSelect.PrincessDark}) {
-        if (auto* bridge = set->bridge.get()) bridge->_gameManager = gm.ref<GameManager>();
-    }
-}

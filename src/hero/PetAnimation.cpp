@@ -5,10 +5,10 @@
 #include "data/GameSave.h"
 #include "economy/SkillData.h"
 #include "enemies/Person.h"
-#include "level/GameManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tween.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -16,11 +16,7 @@ void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
 }
 
 void playSound(const zb::Ref<zb::AudioSource>& src) {
-    if (GameConfig::soundVolume <= 0.0f) return;
-    if (auto* s = src.get()) {
-        s->setVolume(GameConfig::soundVolume);
-        s->play();
-    }
+    SoundVolume::play(src.get());
 }
 }  // namespace
 
@@ -60,9 +56,8 @@ void PetAnimation::onEvent(const std::string& name) {
     show(effect, true);
     show(boxFake, true);
     if (auto* s = skeleton_.get()) s->play(attack, true);
-    const GameManager* gm = _gameManager.get();
-    const float leftX = gm && gm->doorLeft ? gm->doorLeft->transform().position().x : -5.5f;
-    const float rightX = gm && gm->doorRight ? gm->doorRight->transform().position().x : 22.5f;
+    const float leftX = doorLeft ? doorLeft->transform().position().x : -5.5f;
+    const float rightX = doorRight ? doorRight->transform().position().x : 22.5f;
     left = {leftX - 5.0f, 1.08f, 0.0f};
     right = {rightX + 5.0f, 1.08f, 0.0f};
     startRoutine(sweep());

@@ -9,7 +9,6 @@ namespace zb {
 class AudioSource;
 class SkeletonAnimation;
 }  // namespace zb
-class GameManager;
 
 // The support creature: it flies in, then sweeps the arena once leftward and once rightward with a
 // beam that hits every enemy it crosses, and leaves. It moves by moving its carrier (its parent).
@@ -22,7 +21,9 @@ public:
     std::string fly = "fly";
     zb::Ref<zb::GameObject> effect;
     zb::Ref<zb::GameObject> boxFake;  // tagged "Pet"
-    zb::Ref<GameManager> _gameManager;
+    // The level's doors, handed by whoever builds it: the sweeps start and end past them.
+    zb::Ref<zb::GameObject> doorLeft;
+    zb::Ref<zb::GameObject> doorRight;
     zb::Vec3 left{};
     zb::Vec3 right{};
     zb::Ref<zb::GameObject> bem;   // beam of the rightward pass

@@ -1,7 +1,7 @@
 #include "level/BoxGameStart.h"
 
-#include "data/GameConfig.h"
 #include "level/GameManager.h"
+#include "level/GameMode.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
@@ -9,15 +9,5 @@ void BoxGameStart::onTriggerEnter2D(zb::Collider2D& other) {
     if (!other.compareTag("hero") || gameObject().name != kName) return;
     GameManager* gm = _gameManager.get();
     if (!gm) return;
-    switch (GameConfig::numModeGame) {
-        case 1:
-            gm->startGameBB();
-            break;
-        case 0:
-        case 2:
-            gm->startGame();
-            break;
-        default:
-            break;
-    }
+    GameMode::current().startWave(*gm);
 }

@@ -1,12 +1,25 @@
 #include "level/CameraFollow.h"
 
+#include "enemies/CameraShake.h"
+#include "platform/anim/StateAnimator.h"
+
 void CameraFollow::awake() {
     ins = ref<CameraFollow>();
     isMove = true;
+    const auto self = ref<CameraFollow>();
+    shakeListener_ = CameraShake::requested.subscribe([self](float delay, const std::string& state) {
+        if (CameraFollow* cam = self.get()) cam->startRoutine(cam->shake(delay, state));
+    });
 }
 
 void CameraFollow::onDestroy() {
     if (ins.get() == this) ins.reset();
+    CameraShake::requested.unsubscribe(shakeListener_);
+}
+
+zb::Routine CameraFollow::shake(float delay, std::string state) {
+    co_await zb::Wait(delay);
+    if (auto* a = gameObject().getComponent<zb::StateAnimator>()) a->play(state);
 }
 
 void CameraFollow::lateUpdate() {

@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 // The level camera: it eases after the hero inside a left and a right limit that the waves move,
-// and scrolls a background layer at half its own pace.
+// and scrolls a background layer at half its own pace. It plays the shakes the fighters ask for on
+// the shake states of its own object.
 class CameraFollow : public zb::Component {
 public:
     static inline zb::Ref<CameraFollow> ins;
@@ -26,4 +30,8 @@ public:
     void lateUpdate() override;
     void onDestroy() override;
     static void restoreInitialValues() { ins.reset(); }
+
+private:
+    zb::Routine shake(float delay, std::string state);
+    zb::Event<float, const std::string&>::Id shakeListener_ = 0;
 };

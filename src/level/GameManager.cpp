@@ -5,11 +5,13 @@
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "enemies/BossInfo.h"
+#include "enemies/CameraShake.h"
 #include "enemies/Enemies.h"
 #include "hero/ButtonTimeCountDown.h"
 #include "hero/Hero.h"
 #include "hero/PetAnimation.h"
 #include "level/CameraFollow.h"
+#include "level/GameMode.h"
 #include "level/GameResult.h"
 #include "level/PlayerCommands.h"
 #include "level/Timer.h"
@@ -20,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/store/PrefStore.h"
 #include "platform/core/Time.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -31,10 +34,6 @@ bool isEmpty(const std::vector<zb::Ref<Enemies>>& list) {
 }
 }  // namespace
 
-bool GameManager::blocked() {
-    return GameSave::gamePasue || GameSave::endGame;
-}
-
 void GameManager::awake() {
     auto& prefs = zb::Engine::current().prefs();
     GameConfig::soundVolume = prefs.getFloat("SOUND_VOLUME");
@@ -43,7 +42,8 @@ void GameManager::awake() {
         music->setVolume(GameConfig::musicVolume);
         music->play();
     }
-    tutorialDone = GameConfig::numModeGame != 0 || prefs.getInt("theFirstGamePlay") != 0;
+    tutorialDone = !GameMode::current().hasFirstPlay() || prefs.getInt("theFirstGamePlay") != 0;
+    if (Hero* h = hero.get()) h->tutorialDone = tutorialDone;
 }
 
 void GameManager::onDestroy() {}
@@ -72,7 +72,7 @@ void GameManager::moveLeft() {
     const PlayerCommands::Note note("moveLeft");
     joytickArrow = -1;
     Hero* h = hero.get();
-    if (!h || h->arrow == -1 || blocked()) return;
+    if (!h || h->arrow == -1 || Person::blocked()) return;
     h->moveLeft();
     h->arrow = -1;
 }
@@ -81,21 +81,21 @@ void GameManager::moveRight() {
     const PlayerCommands::Note note("moveRight");
     joytickArrow = 1;
     Hero* h = hero.get();
-    if (!h || h->arrow == 1 || blocked()) return;
+    if (!h || h->arrow == 1 || Person::blocked()) return;
     h->moveRight();
     h->arrow = 1;
 }
 
 void GameManager::idle() {
     const PlayerCommands::Note note("idle");
-    if (blocked()) return;
+    if (Person::blocked()) return;
     if (Hero* h = hero.get()) h->idle();
     joytickArrow = 0;
 }
 
 void GameManager::jump() {
     const PlayerCommands::Note note("jump");
-    if (blocked()) return;
+    if (Person::blocked()) return;
     if (Hero* h = hero.get()) h->jump();
     Hero::jumpLoop = true;
 }
@@ -107,7 +107,7 @@ void GameManager::jumpUp() {
 
 void GameManager::attackDown() {
     const PlayerCommands::Note note("attackDown");
-    if (blocked()) return;
+    if (Person::blocked()) return;
     Hero::is_loopCombo = true;
     if (Hero* h = hero.get()) h->attack();
 }
@@ -121,7 +121,7 @@ bool GameManager::buttonReady(int index, bool needsActive, bool needsHeroAction)
     const ButtonTimeCountDown* b = btnTimeCountDowns[static_cast<std::size_t>(index)].get();
     if (!b) return false;
     if (needsActive && !b->isActive) return false;
-    if (blocked() || b->ratio != 0.0f) return false;
+    if (Person::blocked() || b->ratio != 0.0f) return false;
     if (!needsHeroAction) return true;
     const Hero* h = hero.get();
     return h && h->checkAction();
@@ -194,6 +194,10 @@ void GameManager::awk() {
 }
 
 void GameManager::activateEnemy(Enemies& enemy, const zb::GameObject& door) {
+    enemy.doorLeft = doorLeft;
+    enemy.doorRight = doorRight;
+    enemy.tutorialDone = tutorialDone;
+    GameMode::current().prepare(enemy);
     enemy.transform().setPosition({door.transform().position().x, enemy.posYBefore, 0.0f});
     enemy.gameObject().setActive(true);
     enemy.resetObjStart();
@@ -399,12 +403,7 @@ void GameManager::gameLose() {
 }
 
 void GameManager::playCamAnimation(float timeDelay, const std::string& name) {
-    startRoutine(camShake(timeDelay, name));
-}
-
-zb::Routine GameManager::camShake(float delay, std::string name) {
-    co_await zb::Wait(delay);
-    if (auto* a = camAnimator.get()) a->play(name);
+    CameraShake::request(timeDelay, name);
 }
 
 void GameManager::setVolumeCharacter(float volume) {
@@ -430,11 +429,6 @@ void GameManager::soundBgHeroDyingOutControl() {
 }
 
 void GameManager::playAudio(const std::shared_ptr<const zb::AudioClip>& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
-    zb::AudioSource* s = _audio.get();
-    if (!s) return;
-    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
-    s->clip = clip;
-    s->play();
+    SoundVolume::play(_audio.get(), clip);
 }
 

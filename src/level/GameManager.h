@@ -26,6 +26,7 @@ class Text;
 class Enemies;
 class EnemyDefine;
 class Hero;
+class Timer;
 class PetAnimation;
 
 // The one controller of a level: it brings the enemies in through the two doors, reacts to every
@@ -168,7 +169,14 @@ public:
     // reset, and moved from its wave list onto the field.
     void activateEnemy(Enemies& enemy, const zb::GameObject& door);
 
-    // Kill checks, one per game mode, called by the dying enemy.
+    // Takes an enemy made for this level: it fights this hero, and its death runs the kill check.
+    void enlist(Enemies& enemy);
+    // Takes the level's hero and the clock: their news reaches the level through their events.
+    void attachHero(Hero& hero);
+    void attachTimer(Timer& timer);
+    // A death on the field: the mode's kill check, drops and coin burst.
+    void onEnemyKilled(Enemies& enemy);
+    // Kill checks, one per game mode.
     void checkGame(Enemies& enemy);
     void checkGame_BB(Enemies& enemy);
     void checkGameSurvival(Enemies& enemy);
@@ -200,9 +208,6 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
-
-    // The level is paused or over: commands and damage are refused.
-    static bool blocked();
 
 private:
     // One enemy for a roster entry: a free one of that kind from the pool, else a new one.
@@ -241,7 +246,6 @@ private:
     zb::Routine countdown(float delay);
     zb::Routine tutorialEnd();
     zb::Routine leaving(std::string sceneName);
-    zb::Routine camShake(float delay, std::string name);
     std::function<void()> onVideoComplete_;
     zb::Routine flashWarning();
     zb::Routine endAfterVictory();

@@ -16,6 +16,7 @@
 #include "hero/Hero.h"
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
+#include "level/GameMode.h"
 #include "level/GameResult.h"
 #include "level/PlayerCommands.h"
 #include "level/RoundSurvival.h"
@@ -33,6 +34,7 @@
 #include "ui/TextContent.h"
 #include "services/AdsController.h"
 #include "services/YFireBaseAnalytic.h"
+#include "ui/SoundVolume.h"
 
 namespace {
 void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
@@ -100,21 +102,7 @@ void GameManager::start() {
     }
     if (!playsLevel) return;
     startRoutine(intro());
-    switch (GameConfig::numModeGame) {
-        case 0:
-            readLevelDataPooling();
-            break;
-        case 1:
-            show(mapTurnUI, false);
-            readLevelDataPooling_BB();
-            break;
-        case 2:
-            show(mapTurnUI, false);
-            readSurvivalMode();
-            break;
-        default:
-            break;
-    }
+    GameMode::current().readRoster(*this);
 }
 
 void GameManager::setUpSkillButtons() {
@@ -142,7 +130,7 @@ void GameManager::setUpSkillButtons() {
             b->isActive = false;
         }
     }
-    if (GameConfig::numModeGame == 0 && !tutorialDone) {
+    if (GameMode::current().hasFirstPlay() && !tutorialDone) {
         enable(kBtnSkill1, 0);
         enable(kBtnSkill2, 1);
         GameSave::damageSkill2 = 2 * GameSave::damageAtt;
@@ -159,7 +147,7 @@ zb::Routine GameManager::intro() {
     if (Hero* h = hero.get()) h->heroStart();
     co_await zb::Wait(0.5f);
     GameSave::gamePasue = false;
-    if (GameConfig::numModeGame == 0) {
+    if (GameMode::current().runsCountdown()) {
         show(hand, tutorialDone);
         if (tutorialDone) {
             if (Timer* t = Timer::ins.get()) t->startTimeCountDown();
@@ -351,7 +339,7 @@ zb::Routine GameManager::leaving(std::string sceneName) {
     show(loadFake, true);
     auto load = zb::Engine::current().scenes().loadSceneAsync(sceneName);
     zb::Time::setTimeScale(1.0f);
-    if (GameConfig::numModeGame != 0 || tutorialDone) {
+    if (!GameMode::current().hasFirstPlay() || tutorialDone) {
         if (DataHolder* hub = DataHolder::Instance()) hub->willShow3Ruby = true;
         requestInterstitial();
         show(tipLoading, true);
@@ -390,7 +378,7 @@ void GameManager::continuePlay() {
     for (const auto& r : enemiesPlaying) {
         if (Enemies* e = r.get()) e->resetObj();
     }
-    if (GameConfig::numModeGame == 0) {
+    if (GameMode::current().runsCountdown()) {
         if (Timer* t = Timer::ins.get()) t->startTimeCountDown(120);
     }
     const bool waiting = !enemiesTurn1.empty() || !enemiesTurn2.empty() || !enemiesTurn3.empty();
@@ -405,11 +393,7 @@ void GameManager::soundBgReset() {
 }
 
 void GameManager::playAudioClick() {
-    if (GameConfig::soundVolume <= 0.0f) return;
-    zb::AudioSource* s = _audioClick.get();
-    if (!s) return;
-    if (s->volume() != GameConfig::soundVolume) s->setVolume(GameConfig::soundVolume);
-    s->play();
+    SoundVolume::play(_audioClick.get());
 }
 
 void GameManager::roundBanner(int number) {

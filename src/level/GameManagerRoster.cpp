@@ -42,8 +42,7 @@ Enemies* GameManager::makeRosterEnemy(const std::string& code, int level, bool b
     }
     if (!e) e = EnemyFactory::create(code);
     if (!e) return nullptr;
-    e->hero = hero;
-    e->_gamemanager = ref<GameManager>();
+    enlist(*e);
     e->isBoss = boss;
     const DataHolder* hub = DataHolder::Instance();
     e->_enemyDefine = hub && hub->enemiesDefine ? hub->enemiesDefine->getEnemies(code) : nullptr;

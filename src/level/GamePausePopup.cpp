@@ -7,7 +7,6 @@
 #include "level/PlayPrice.h"
 #include "platform/core/Log.h"
 #include "ui/GiftPopup.h"
-#include "ui/MenuKeys.h"
 #include "level/GameManager.h"
 #include "level/PlayerCommands.h"
 #include "platform/anim/StateAnimator.h"
@@ -15,7 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/store/PrefStore.h"
-#include "platform/ui/UiBuilder.h"
+#include "platform/ui/Slider.h"
 
 void GamePausePopup::onEnable() {
     closing_ = false;
@@ -89,60 +88,4 @@ void GamePausePopup::onMusicChange() {
     if (auto* s = sliderMusic.get()) GameConfig::musicVolume = s->value();
     zb::Engine::current().prefs().setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
     if (auto* m = bgAudio.get()) m->setVolume(GameConfig::musicVolume);
-}
-
-GamePausePopup& GamePausePopup::build(zb::Canvas& canvas, GameManager& gm) {
-    using zb::Color;
-    using zb::UiBuilder;
-    using zb::UiPlace;
-    auto& shade = UiBuilder::panel(canvas, "PopupGamePause", UiPlace::fill(), Color::rgba(0, 0, 0, 0.55f));
-    auto& box = UiBuilder::panel(shade, "Panel", UiPlace::centered(560, 470), Color::rgba(0.12f, 0.1f, 0.18f, 0.95f));
-    UiBuilder::text(box, "Title", UiPlace::at(0, 20, 560, 60), "PAUSED", 40);
-    UiBuilder::text(box, "SoundLabel", UiPlace::at(40, 110, 160, 40), "Sound", 26, Color::white(),
-                    zb::TextAlign::MiddleLeft);
-    auto& sound = UiBuilder::slider(box, "SliderSound", UiPlace::at(200, 116, 300, 28));
-    UiBuilder::text(box, "MusicLabel", UiPlace::at(40, 170, 160, 40), "Music", 26, Color::white(),
-                    zb::TextAlign::MiddleLeft);
-    auto& music = UiBuilder::slider(box, "SliderMusic", UiPlace::at(200, 176, 300, 28));
-    auto& popup = shade.gameObject().addComponent<GamePausePopup>();
-    auto& anim = shade.gameObject().addComponent<zb::StateAnimator>();
-    anim.unscaledTime = true;
-    anim.addClip({"open", 0.25f, false, {{0.25f, "paused"}}});
-    anim.addClip({"close", 0.25f, false, {{0.25f, "closed"}}});
-    popup._animator = anim.ref<zb::StateAnimator>();
-    popup.sliderSound = sound.ref<zb::Slider>();
-    popup.sliderMusic = music.ref<zb::Slider>();
-    popup.bgAudio = gm.bgAudio;
-    popup._gamemanager = gm.ref<GameManager>();
-    const auto self = popup.ref<GamePausePopup>();
-    anim.onEvent.subscribe([self](const std::string& name) {
-        GamePausePopup* p = self.get();
-        if (!p) return;
-        if (name == "paused") p->pauseGame();
-        if (name == "closed") p->gameResume();
-    });
-    sound.onValueChanged.subscribe([self](float) {
-        if (auto* p = self.get()) p->onSoundChange();
-    });
-    music.onValueChanged.subscribe([self](float) {
-        if (auto* p = self.get()) p->onMusicChange();
-    });
-    auto& resume = UiBuilder::button(box, "BtnResume", UiPlace::at(140, 228, 280, 62), "RESUME", [self] {
-        if (auto* p = self.get()) p->btnResume();
-    });
-    auto& restart = UiBuilder::button(box, "BtnRestart", UiPlace::at(140, 302, 280, 62), "RESTART", [self] {
-        if (auto* p = self.get()) p->btnRestart();
-    });
-    UiBuilder::text(restart, "Cost", UiPlace::corner({1.0f, 0.5f}, 70, 40, -8, 0),
-                    "-" + std::to_string(restartCost()), 22, Color::rgba(0.1f, 0.25f, 0.45f), zb::TextAlign::MiddleRight);
-    auto& leave = UiBuilder::button(box, "BtnLeave", UiPlace::at(140, 376, 280, 62), "LEAVE LEVEL", [self] {
-        if (auto* p = self.get()) p->btnLeave();
-    });
-    (void)leave;
-    // Escape and P reach RESUME through the pause key's own binding; Backspace and the pad's B resume
-    // here.
-    MenuKeys::forPopup(shade.gameObject(), {resume.ref<zb::Button>()}, {resume.ref<zb::Button>()}, false);
-    shade.gameObject().setActive(false);
-    gm.popupGamePause = shade.gameObject().ref();
-    return popup;
 }

@@ -40,9 +40,4 @@ public:
 private:
     bool closing_ = false;
     bool leaving_ = false;
-
-public:
-
-    // Laid out hidden in the level's canvas, wired to the controller.
-    static GamePausePopup& build(zb::Canvas& canvas, GameManager& gm);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/ItemEnums.h"
+#include "level/ResultRules.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -33,17 +34,9 @@ class GameResult : public zb::Component {
 public:
     static inline zb::Ref<GameResult> ins;
 
-    // Gold for the stars of a story or boss-battle level, by star count.
-    static constexpr std::array<int, 4> kStarBonus{0, 50, 150, 500};
     static constexpr const char* kTutorialKey = "gameResultTutorial";
     static constexpr const char* kSurvivalKey = "recordSurvival";
     static constexpr int kLevelsPerMap = 15;
-    // Story stars by the seconds left: at least 61 for three, at least 31 for two.
-    static constexpr int kThreeStarTime = 61;
-    static constexpr int kTwoStarTime = 31;
-    // Boss-battle stars by the hero's health left.
-    static constexpr float kThreeStarHealth = 0.7f;
-    static constexpr float kTwoStarHealth = 0.5f;
     // How far one press of an arrow moves the reward list, in scene units, and how long it takes.
     static constexpr float kDragStep = 1.3f;
     static constexpr float kDragSeconds = 0.1f;
@@ -142,6 +135,11 @@ public:
     // record of the selected level at the current difficulty (0 without one).
     int remainingTime() const;
 
+    // The record lines of the result: times (story, survival) or stars (boss battle).
+    void showRecordLines(bool timeLines);
+    // Survival's time survived stops counting once the result is filed.
+    void stopSurvivalCount();
+
     void btnNext();
     void btnLoadSceneHome();
     void btnSkillTree();
@@ -155,9 +153,6 @@ public:
     // The end of the defeat opening: the buttons react from now on.
     void enableClick() { can_click = true; }
 
-    // Laid out hidden in a canvas; the controller is linked when given (none in the main menu). The
-    // special gift that `giftGroup` opens is the scene builder's to add.
-    static GameResult& build(zb::Canvas& canvas, GameManager* gameManager = nullptr);
     // The result screen's sounds (idempotent).
     static void registerSounds();
 
@@ -173,15 +168,10 @@ private:
     void creditEarnings();
     void fillRewardList();
     void gradeVictory();
-    void keepModeRecord(bool isWin);
     void showFigures();
     void showHints();
 
     zb::RoutineHandle survivalCount_;
-    // What this level has already paid into the hero record and the inventory.
-    int paidCoin_ = 0;
-    int paidRuby_ = 0;
-    int paidBonus_ = 0;
-    std::array<int, 12> paidMaterials_{};
-    std::size_t paidScrolls_ = 0;
+    // The grading and what this level has already paid into the hero record and the inventory.
+    ResultRules rules_;
 };

@@ -55,8 +55,6 @@ public:
     // Plays "close" and hides the popup 0.3 s later.
     void onClose();
 
-    // Laid out hidden in a canvas, above what was built there before it.
-    static LevelUpPopup& build(zb::Canvas& canvas);
 
 private:
     zb::Routine hideLater();

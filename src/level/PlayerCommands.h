@@ -5,8 +5,6 @@
 
 #include "platform/core/Event.h"
 
-class GameManager;
-
 // One thing the player told the level, on the fixed-step frame it arrived.
 struct PlayerCommand {
     std::int64_t frame = 0;
@@ -33,11 +31,19 @@ public:
         Note& operator=(const Note&) = delete;
     };
 
+    // While one lives, commands are not noted: what a replayed command calls is part of it.
+    class Quiet {
+    public:
+        Quiet() { ++depth_; }
+        ~Quiet() { --depth_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
+
+    // The skill buttons skillZephorb may name (the level controller's button count).
+    static constexpr int kButtonCount = 7;
     // Whether a replay can send a command of this name (and argument).
     static bool known(std::string_view name, int arg = 0);
-    // Sends a command to the level as its control would; false when nothing in the level takes it
-    // (no such command, or its panel is not there).
-    static bool perform(GameManager& gm, const PlayerCommand& command);
 
     static void restoreInitialValues();
 

@@ -38,9 +38,6 @@ public:
     // Whether the power-up of that button is in force.
     static bool bought(int index);
 
-    // The popup over the main menu's 1280 x 720 canvas, hidden until opened, with its own loading
-    // screen for the level scene.
-    static SurvivalPopup& build(zb::Canvas& canvas);
 
 private:
     static bool& flag(int index);

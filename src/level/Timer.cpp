@@ -1,7 +1,5 @@
 #include "level/Timer.h"
 
-#include "enemies/Enemies.h"
-#include "level/GameManager.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/ui/Text.h"
 
@@ -49,12 +47,11 @@ std::string Timer::clockText(int s) {
 
 void Timer::timeCountDown() {
     timeCount -= 1;
-    GameManager* gm = _gamemanager.get();
     if (timeCount <= 30 && setColor) {
         if (auto* t = txtTime.get()) t->color = shortTime;
         blink(true);
         setColor = false;
-        if (gm) gm->soundBgHeroDyingOutControl();
+        runningShort.raise();
     }
     if (timeCount <= 15 && imgTimeOutActive) {
         imgTimeOutActive = false;
@@ -63,16 +60,9 @@ void Timer::timeCountDown() {
     minute = timeCount / 60;
     seconds = timeCount % 60;
     if (auto* t = txtTime.get()) t->setText(clockText(timeCount));
-    if (gm && !gm->tutorialDone) {
-        if (timeCount > 15) return;
-        // The first-play wave always ends: whatever is left falls.
-        const auto field = gm->enemiesPlaying;
-        for (const auto& r : field) {
-            if (Enemies* e = r.get()) e->hit(100000);
-        }
-    }
+    ticked.raise(timeCount);
     if (timeCount <= 0) {
         endTimeCountDown();
-        if (gm) gm->gameLose();
+        timeUp.raise();
     }
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"
 
@@ -9,11 +10,10 @@ namespace zb {
 class StateAnimator;
 class Text;
 }  // namespace zb
-class GameManager;
 
 // The level's countdown: ticks once a second, warns at 30 s (colour, blinking, the dying-out music)
-// and at 15 s (a picture), and loses the level at 0. During the first-play fight its last seconds
-// finish the wave off instead.
+// and at 15 s (a picture), and at 0 the time is up. The level listens: it plays the dying-out music,
+// finishes the first-play wave off in its last seconds and loses at 0.
 class Timer : public zb::Component {
 public:
     static inline zb::Ref<Timer> ins;
@@ -28,7 +28,10 @@ public:
     zb::Ref<zb::StateAnimator> txtBlink;  // "blink" while short, "idle" otherwise
     int minute = 0;
     int seconds = 0;
-    zb::Ref<GameManager> _gamemanager;
+    // The 30 s warning; every second's new count, once the clock reads it; the end of the time.
+    zb::Event<> runningShort;
+    zb::Event<int> ticked;
+    zb::Event<> timeUp;
     zb::Ref<zb::GameObject> timeOut;
 
     void startTimeCountDown() { startTimeCountDown(timeStart); }

@@ -284,7 +284,8 @@ PetAnimation& addPet(GameManager& gm) {
     laserSound.clip = zb::AudioBackend::current().clip("PetLaser");
     laserSound.loop = true;
     auto& pet = visual->addComponent<PetAnimation>();
-    pet._gameManager = gm.ref<GameManager>();
+    pet.doorLeft = gm.doorLeft;
+    pet.doorRight = gm.doorRight;
     pet._audioPet = callSound.ref<zb::AudioSource>();
     pet._audioLaser = laserSound.ref<zb::AudioSource>();
     auto root = zb::GameObject::create("Root", visual.get());
@@ -308,8 +309,7 @@ PetAnimation& addPet(GameManager& gm) {
 Enemies* spawnEnemy(GameManager& gm, const std::string& code, int level, float x) {
     Enemies* e = EnemyFactory::create(code);
     if (!e) return nullptr;
-    e->hero = gm.hero;
-    e->_gamemanager = gm.ref<GameManager>();
+    gm.enlist(*e);
     e->level = level;
     if (DataHolder* hub = DataHolder::Instance(); hub && hub->enemiesDefine) {
         e->_enemyDefine = hub->enemiesDefine->getEnemies(code);
@@ -349,7 +349,8 @@ FightArena build(const FightArenaOptions& options) {
     PickupPools::addScrollDrops(gm, 2);
     PickupPools::addMaterialDrops(gm, 6);
     auto& pet = addPet(gm);
-    Hero& hero = HeroFactory::create(options.heroX, &gm);
+    Hero& hero = HeroFactory::create(options.heroX);
+    gm.attachHero(hero);
     cam.target = hero.gameObject().ref();
     FightArena arena;
     arena.gameManager = gm.ref<GameManager>();

@@ -47,6 +47,8 @@
 #include "scenes/ResultKeys.h"
 #include "platform/ui/SortingOverride.h"
 #include "hero/ButtonTimeCountDown.h"
+#include "scenes/ResultScreen.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zb;
 
@@ -196,7 +198,7 @@ void addTimer(Canvas& canvas, GameManager& gm) {
     auto& timer = text.gameObject().addComponent<Timer>();
     timer.txtTime = text.ref<Text>();
     timer.txtBlink = blink.ref<StateAnimator>();
-    timer._gamemanager = gm.ref<GameManager>();
+    gm.attachTimer(timer);
     auto& warn = UiBuilder::image(canvas, "TimeOut", UiPlace::corner({0.5f, 0}, 48, 48, 124, 15), "icon/timeOut");
     warn.gameObject().setActive(false);
     timer.timeOut = warn.gameObject().ref();
@@ -350,12 +352,12 @@ void buildGamePlay(Scene& /*scene*/) {
     FightArenaBuilder::addGround();
     // The hero comes before the controller, so its level values are read before the intro changes
     // the first-play fight's skill damages.
-    Hero& hero = HeroFactory::create(2.0f, nullptr);
+    Hero& hero = HeroFactory::create(2.0f);
 
     auto& canvas = UiBuilder::canvas("FightHud");
     FightArenaBuilder::addHud(canvas);
     GameManager& gm = FightArenaBuilder::addGameManager(canvas.gameObject());
-    HeroFactory::wire(hero, gm);
+    gm.attachHero(hero);
     FightArenaBuilder::addDoors(gm, -5.5f, 22.5f);
     gm.doorLeft->setActive(false);
     gm.doorRight->setActive(false);
@@ -380,10 +382,10 @@ void buildGamePlay(Scene& /*scene*/) {
         area->getComponent<TouchControls>()->tutorialPanel = gm.tutorialGroup;
     }
     auto& popups = UiBuilder::canvas("GamePlayPopups", 50);
-    GamePausePopup::build(popups, gm);
-    GameResult& result = GameResult::build(popups, &gm);
+    LevelPopups::pause(popups, gm);
+    GameResult& result = ResultScreen::build(popups, &gm);
     buildSpecialGift(result);
-    LevelUpPopup& levelUp = LevelUpPopup::build(popups);
+    LevelUpPopup& levelUp = LevelPopups::levelUp(popups);
     addLoadingCover(popups, gm);
     MessageLayer messages = MessageLayer::build(popups);
     // In a level Escape is free to go back: the pause key stands aside under a result screen.

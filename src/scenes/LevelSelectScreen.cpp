@@ -24,6 +24,8 @@
 #include "ui/SoundManager.h"
 #include "ui/TextContent.h"
 #include "ui/UIController.h"
+#include "scenes/ResultScreen.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zb;
 
@@ -476,9 +478,9 @@ void buildLevelSelectScreens(Canvas& canvas, RectTransform& menuBar) {
     maps.boss->prePlay = prePlayRoot.gameObject().ref();
 
     // The menu's own result screen and level-up popup, for a skipped level; no level controller.
-    GameResult& result = GameResult::build(canvas);
+    GameResult& result = ResultScreen::build(canvas);
     buildSpecialGift(result);
-    LevelUpPopup& levelUp = LevelUpPopup::build(canvas);
+    LevelUpPopup& levelUp = LevelPopups::levelUp(canvas);
     pre.gameResult = result.ref<GameResult>();
 
     // Escape stays the home screen's quit key here.

@@ -32,6 +32,7 @@
 #include "ui/MessageLayer.h"
 #include "ui/SoundManager.h"
 #include "ui/UIController.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zb;
 
@@ -383,7 +384,7 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
         quit->loading = componentRef<LoadingHelper>(&loading);
     }
 
-    SurvivalPopup& survival = SurvivalPopup::build(canvas);
+    SurvivalPopup& survival = LevelPopups::survival(canvas);
     controller.survivalPopup = survival.gameObject().ref();
     controller.starterPack = starterPackPanel(canvas).ref();
     controller.threeRuby = threeRubyPanel(canvas).ref();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -235,4 +236,38 @@ TEST(ReplayTest, RecordAndReplayOptionsAreCheckedTogether) {
     const auto ok = parseAppOptions({"--headless", "--bot", "--record", "r.json"}, error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(ok->record, "r.json");
+}
+
+// Runs recorded on the fight code as it stood before its rework, kept beside this file with the save
+// each one left: a replay must still end in the very lines and the very records. Setting
+// ZB_WRITE_REPLAY_SAVES rewrites the stored saves from the current code (only ever on purpose).
+TEST(ReplayTest, StoredRunsReplayToTheirRecordedResultAndSave) {
+    const fs::path here = fs::path(__FILE__).parent_path() / "replays";
+    for (const char* name : {"story-1-1", "boss-b1-1", "survival"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = here / (std::string(name) + ".replay.json");
+        const fs::path saveFile = here / (std::string(name) + ".save.json");
+        ReplayFile stored;
+        std::string error;
+        ASSERT_TRUE(ReplayFile::load(file, stored, error)) << error;
+        ASSERT_EQ(stored.results.size(), 1u);
+
+        zbtest::TempDir tmp;
+        const Outcome again = runZorvik({"--headless", "--replay", file.string(), "--data-dir", tmp.path().string()});
+        ASSERT_EQ(again.code, 0) << again.err;
+        ASSERT_EQ(again.lines.size(), 1u);
+        EXPECT_EQ(withoutWallTime(again.lines)[0], nlohmann::json::parse(stored.results[0]));
+
+        const auto prefs = storedPrefs(tmp.path());
+        if (std::getenv("ZB_WRITE_REPLAY_SAVES")) std::ofstream(saveFile) << nlohmann::json(prefs).dump(1) << "\n";
+        std::ifstream in(saveFile);
+        ASSERT_TRUE(in) << "no stored save " << saveFile;
+        const auto expected = nlohmann::json::parse(in).get<std::map<std::string, std::string>>();
+        EXPECT_GT(expected.size(), 10u);
+        for (const auto& [key, value] : expected) {
+            const auto it = prefs.find(key);
+            EXPECT_TRUE(it != prefs.end() && it->second == value) << key;
+        }
+        EXPECT_EQ(prefs.size(), expected.size());
+    }
 }

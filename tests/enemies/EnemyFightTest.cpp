@@ -130,9 +130,9 @@ TEST_F(EnemyFightTest, StoryKillPaysOutAndCountsOnlyAfterTheFirstPlay) {
     EXPECT_FALSE(enemy().gameObject().activeSelf()) << "the body is cleared away";
 
     // During the first-play fight the kill gives nothing but still counts.
+    gm().tutorialDone = false;
     auto* second = FightArenaBuilder::spawnEnemy(gm(), "Grubber", 0, 12.0f);
     ASSERT_TRUE(second);
-    gm().tutorialDone = false;
     GameSave::getExp = 0;
     second->hit(1 << 20);
     EXPECT_EQ(GameSave::getExp, 0);

@@ -9,6 +9,7 @@
 
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
+#include "data/PlayerData.h"
 #include "enemies/Coin.h"
 #include "enemies/FightFixture.h"
 #include "enemies/ItemsDrop.h"
@@ -383,6 +384,36 @@ TEST_F(PickupTest, AMaterialShownWhereTheHeroStandsOnAnExpiredOneIsTaken) {
 }
 
 // ---- drops from kills ----
+
+// A story death runs in one order: the level's kill check (the count and the ruby), the scroll, the
+// material, and only after all of them the enemy's own payout (experience and the kill counters).
+TEST_F(PickupTest, AStoryKillRunsTheLevelsCheckAndDropsBeforeTheEnemysPayout) {
+    arena({.enemyX = 14.0f});
+    hero().setEnabled(false);
+    GameConfig::percentRubyDropBase = 100;
+    gm()._itemCode = {kScroll};
+    enemy().hadItem = true;
+    enemy().materialCodeDrop = 3;
+    enemy().materialNumDrop = 4;
+    const int kills = gm().kills;
+    const int exp = GameSave::getExp;
+    const int counted = DataHolder::Instance()->playerData->totalKillMons;
+    int heard = 0;
+    // Subscribed after the level's own listener, so it hears the death once the level has acted.
+    enemy().killed.subscribe([&](Enemies&) {
+        ++heard;
+        EXPECT_EQ(gm().kills, kills + 1);
+        EXPECT_TRUE(ruby(0).canEat);
+        EXPECT_TRUE(shown(scroll(0).gameObject().ref()));
+        EXPECT_TRUE(material(0).canEat);
+        EXPECT_EQ(GameSave::getExp, exp) << "the enemy pays after the level's check";
+        EXPECT_EQ(DataHolder::Instance()->playerData->totalKillMons, counted);
+    });
+    kill(enemy());
+    EXPECT_EQ(heard, 1) << "one death, one event";
+    EXPECT_GT(GameSave::getExp, exp);
+    EXPECT_EQ(DataHolder::Instance()->playerData->totalKillMons, counted + 1);
+}
 
 TEST_F(PickupTest, StoryKillDropsFromTheFirstFreePickupAndAFullPoolDropsNothing) {
     arena({.enemyX = 14.0f});

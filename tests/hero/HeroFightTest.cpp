@@ -218,7 +218,7 @@ TEST_F(HeroFightTest, RegenerationStopsAtTheLevelStartHp) {
     EXPECT_EQ(hero().HP, hero().HpBefore);
     seconds(5.0);
     EXPECT_EQ(hero().HP, hero().HpBefore);
-    gm().tutorialDone = false;
+    hero().tutorialDone = false;  // as the level hands it in the first-play fight
     hero().HP = 10;
     seconds(5.0);
     EXPECT_EQ(hero().HP, 10) << "nothing during the first-play fight";

@@ -29,6 +29,8 @@
 #include "scenes/SceneStyle.h"
 #include "scenes/SpecialGiftScreen.h"
 #include "ui/RateUs.h"
+#include "scenes/ResultScreen.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zbtest;
 
@@ -42,9 +44,9 @@ protected:
     GameResult& build(int mode = 0, bool linked = true) {
         arena({.enemyCode = "", .mode = mode});
         zb::Canvas* canvas = engine->scenes().find("FightHud")->getComponent<zb::Canvas>();
-        result_ = &GameResult::build(*canvas, linked ? &gm() : nullptr);
+        result_ = &ResultScreen::build(*canvas, linked ? &gm() : nullptr);
         buildSpecialGift(*result_);
-        levelUp_ = &LevelUpPopup::build(*canvas);
+        levelUp_ = &LevelPopups::levelUp(*canvas);
         engine->step();  // the result starts
         DataHolder::selectedMap = 1;
         DataHolder::selectedlevel = 7;

@@ -15,6 +15,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "ui/LoadingHelper.h"
 #include "ui/MessageLayer.h"
+#include "scenes/LevelPopups.h"
 
 using namespace zbtest;
 
@@ -31,7 +32,7 @@ protected:
         // The level scene is somebody else's; a stand-in lets its load start.
         engine->scenes().registerScene("GamePlay", [](zb::Scene&) {});
         auto& canvas = zb::UiBuilder::canvas("Canvas");
-        popup = &SurvivalPopup::build(canvas);
+        popup = &LevelPopups::survival(canvas);
         layer = MessageLayer::build(zb::UiBuilder::canvas("Messages", MessageLayer::kSortingOrder));
         popup->gameObject().setActive(true);
         engine->step();

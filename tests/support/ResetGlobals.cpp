@@ -12,6 +12,7 @@
 #include "enemies/EnemiesPooling.h"
 #include "hero/BonusIconControl.h"
 #include "hero/Hero.h"
+#include "enemies/CameraShake.h"
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
@@ -109,6 +110,7 @@ void resetGlobals() {
     EnemiesPooling::restoreInitialValues();
     Hero::restoreInitialValues();
     CameraFollow::restoreInitialValues();
+    CameraShake::restoreInitialValues();
     ListCoins::restoreInitialValues();
     GameManager::numGame = 0;
     GameResult::restoreInitialValues();
