@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BackupScreen.h"
 #include "scenes/ControlsPanel.h"
 #include "scenes/CraftScreen.h"
 #include "scenes/InventoryScreen.h"
@@ -111,9 +112,9 @@ void heroFigure(Canvas& canvas) {
     auto_.princessDark = princess.gameObject().ref();
 }
 
-GameObject& settingsPanel(Canvas& canvas) {
+GameObject& settingsPanel(Canvas& canvas, std::shared_ptr<Ref<GameObject>> backupRef) {
     auto& dim = UiBuilder::panel(canvas, "SettingPanel", UiPlace::fill(), SceneStyle::kDim);
-    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(640, 470), SceneStyle::kPanel);
+    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(640, 540), SceneStyle::kPanel);
     UiBuilder::text(panel, "Title", UiPlace::at(0, 16, 640, 60), "SETTINGS", 36, SceneStyle::kGold);
     UiBuilder::text(panel, "MusicLabel", UiPlace::at(40, 110, 160, 36), "Music", 26, Color::white(),
                     TextAlign::MiddleLeft);
@@ -142,6 +143,10 @@ GameObject& settingsPanel(Canvas& canvas) {
         setting.save();
         Log::info("exit game pressed");
         AppExit::request();
+    });
+    UiBuilder::button(panel, "BtnBackup", UiPlace::at(70, 386, 500, 56), "CLOUD BACKUP", [backupRef] {
+        click();
+        if (auto* backup = backupRef->get()) backup->setActive(true);
     });
     GameObject* dimObj = &dim.gameObject();
     UiBuilder::button(panel, "BtnOk", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [&setting, dimObj] {
@@ -176,6 +181,18 @@ GameObject& loadingScreen(Canvas& canvas) {
     helper.loadingStatus = screen.status.ref<Text>();
     helper.sceneName = "SelectCharacter";
     return screen.root;
+}
+
+// A restore brings the menu back through its own loading screen, so every view rereads the heroes.
+// The loading screen is made after it, so it draws over the panel; it is wired when it exists.
+GameObject& backupScreen(Canvas& canvas, std::shared_ptr<Ref<GameObject>> loadingRef) {
+    return buildBackupScreen(canvas, [loadingRef](const std::string& sceneName) {
+        GameObject* screen = loadingRef->get();
+        auto* helper = screen ? screen->getComponent<LoadingHelper>() : nullptr;
+        if (!helper) return;
+        helper->sceneName = sceneName;
+        screen->setActive(true);
+    });
 }
 
 }  // namespace
@@ -216,7 +233,9 @@ void buildMainMenu(Scene& /*scene*/) {
     buildMissionScreen(canvas);
     arrangeHome(canvas);
 
-    GameObject& settings = settingsPanel(canvas);
+    auto backupRef = std::make_shared<Ref<GameObject>>();
+    GameObject& settings = settingsPanel(canvas, backupRef);
+    *backupRef = backupScreen(canvas, loadingRef).ref();
     GameObject& loading = loadingScreen(canvas);
     *settingsRef = settings.ref();
     *loadingRef = loading.ref();
@@ -227,4 +246,5 @@ void buildMainMenu(Scene& /*scene*/) {
     // Messages go over everything else.
     MessageLayer messages = MessageLayer::build(canvas);
     buildMenuController(canvas, messages, loading);
+    coverBackupScreen(canvas.gameObject());
 }
