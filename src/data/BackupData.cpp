@@ -22,6 +22,14 @@ void setShown(zb::Button* b, bool shown) {
 
 void BackupData::onEnable() { refreshCode(); }
 
+void BackupData::onDisable() {
+    // Closing the panel drops its requests and timer with its routines; reopened, it must not show a
+    // "Progressing ..." that nothing will ever end.
+    if (isRequestDone) return;
+    isRequestDone = true;
+    setShown(statusHolder.get(), false);
+}
+
 void BackupData::refreshCode() {
     if (auto* t = codeTxt.get()) {
         const std::string code = BackupCode::stored();
@@ -73,6 +81,19 @@ void BackupData::showFailure(void (BackupData::*retry)()) {
     }
 }
 
+void BackupData::rearmTimeOut(void (BackupData::*reissue)()) {
+    // One request flag serves every request, so a timer left from an earlier, answered request would
+    // see this one outstanding and re-issue it early: only the newest request's timer runs.
+    if (isRoutineRunning(timeOut_)) stopRoutine(timeOut_);
+    const auto self = ref<BackupData>();
+    timeOut_ = startRoutine(timeOut([self, reissue] {
+        BackupData* b = self.get();
+        if (!b) return;
+        b->timeOut_ = {};  // this timer is done: the re-issue must not stop it from inside
+        (b->*reissue)();
+    }));
+}
+
 void BackupData::save() {
     const std::string code = codeOrSignIn(&BackupData::save);
     if (code.empty()) return;
@@ -84,9 +105,7 @@ void BackupData::save() {
     setShown(loginFBHolder.get(), false);
     isRequestDone = false;
     const auto self = ref<BackupData>();
-    startRoutine(timeOut([self] {
-        if (BackupData* b = self.get()) b->save();
-    }));
+    rearmTimeOut(&BackupData::save);
     showProgress();
     // The body carries the code: callAPI never logs it, and neither does anything here.
     Fields fields{{"game_id", gameID}, {"device_id", code}, {"dataSave", BackupText::build(*firstHero, *secondHero)}};
@@ -117,9 +136,7 @@ void BackupData::load() {
     setShown(loginFBHolder.get(), false);
     isRequestDone = false;
     const auto self = ref<BackupData>();
-    startRoutine(timeOut([self] {
-        if (BackupData* b = self.get()) b->load();
-    }));
+    rearmTimeOut(&BackupData::load);
     showProgress();
     Fields fields{{"game_id", gameID}, {"device_id", code}};
     startRoutine(callAPI(

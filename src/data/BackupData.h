@@ -40,6 +40,7 @@ public:
     std::shared_ptr<PlayerData> secondHero;
 
     void onEnable() override;
+    void onDisable() override;
 
     void save();
     void load();
@@ -57,4 +58,7 @@ private:
     void showProgress();
     void showSuccess(const char* text);
     void showFailure(void (BackupData::*retry)());
+    void rearmTimeOut(void (BackupData::*reissue)());
+
+    zb::RoutineHandle timeOut_{};
 };

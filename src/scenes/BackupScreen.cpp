@@ -65,7 +65,7 @@ GameObject& signInPanel(Canvas& canvas) {
         if (self->useTypedCode()) dimObj->setActive(false);
     });
     signIn.messageTxt =
-        UiBuilder::text(panel, "Message", UiPlace::at(40, 470, kSignInW - 80, 48), "", 20, SceneStyle::kGold).ref<Text>();
+        UiBuilder::text(panel, "SignInMessage", UiPlace::at(40, 470, kSignInW - 80, 48), "", 20, SceneStyle::kGold).ref<Text>();
     UiBuilder::button(panel, "BtnDoneSignIn", UiPlace::corner({0.5f, 1.0f}, 200, 60, 0, -16), "DONE", [dimObj] {
         click();
         dimObj->setActive(false);
