@@ -29,6 +29,7 @@
 #include "scenes/MissionScreen.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/TourScreen.h"
 #include "scenes/UpgradeScreen.h"
 #include "scenes/SkillTreeScreen.h"
 #include "ui/LoadingHelper.h"
@@ -247,4 +248,5 @@ void buildMainMenu(Scene& /*scene*/) {
     MessageLayer messages = MessageLayer::build(canvas);
     buildMenuController(canvas, messages, loading);
     coverBackupScreen(canvas.gameObject());
+    buildTours(canvas, messages);
 }

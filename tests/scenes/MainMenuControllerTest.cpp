@@ -39,6 +39,7 @@ protected:
         registerGameScenes(engine->scenes());
         engine->scenes().loadScene("SelectCharacter");
         engine->step();
+        zbtest::finishMenuTours();
         enterMenu();
     }
     // The hero choice and its play button, as a player does it, then the menu's first frame.

@@ -42,6 +42,7 @@ protected:
         registerGameScenes(engine->scenes());
         engine->scenes().loadScene("SelectCharacter");
         engine->step();
+        zbtest::finishMenuTours();
         click("BtnSelectBrakkon");
         ASSERT_TRUE(find("BrakkonButtons")->findChild("BtnPlay")->getComponent<Button>()->click());
         ASSERT_TRUE(

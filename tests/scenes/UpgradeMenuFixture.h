@@ -28,6 +28,7 @@ protected:
         registerGameScenes(engine->scenes());
         engine->scenes().loadScene("SelectCharacter");
         engine->step();
+        zbtest::finishMenuTours();
     }
     void enterMenu(int hero = 0) {
         press(root(hero == 0 ? "BtnSelectBrakkon" : "BtnSelectPrincessDark"));
