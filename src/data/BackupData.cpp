@@ -20,6 +20,15 @@ void setShown(zb::Button* b, bool shown) {
 
 }  // namespace
 
+void BackupData::awake() {
+    const auto self = ref<BackupData>();
+    loggedInListener_ = YFB::onLoggedIn.subscribe([self] {
+        if (BackupData* b = self.get()) b->refreshCode();
+    });
+}
+
+void BackupData::onDestroy() { YFB::onLoggedIn.unsubscribe(loggedInListener_); }
+
 void BackupData::onEnable() { refreshCode(); }
 
 void BackupData::onDisable() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,8 +40,10 @@ public:
     std::shared_ptr<PlayerData> firstHero;
     std::shared_ptr<PlayerData> secondHero;
 
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
     void save();
     void load();
@@ -61,4 +64,5 @@ private:
     void rearmTimeOut(void (BackupData::*reissue)());
 
     zb::RoutineHandle timeOut_{};
+    std::uint64_t loggedInListener_ = 0;
 };

@@ -115,8 +115,11 @@ void tourLayer(Canvas& canvas, TutorialManager& tours) {
     UiBuilder::button(layer, "BtnSkipTour", UiPlace::corner({0, 1}, 240, 56, 16, -36), "SKIP TOUR", [self] {
         self->skip();
     });
-    UiBuilder::text(layer, "TourHint", UiPlace::at(16, 692, 600, 24), "Enter: press the lit button   Backspace: skip",
-                    17, SceneStyle::kHint, TextAlign::MiddleLeft);
+    // Over the key hints of the screens under it, which do not apply while the tour runs.
+    auto& strip = UiBuilder::panel(layer, "TourHintStrip", UiPlace::at(0, 688, 1280, 32), SceneStyle::kBackdrop);
+    UiBuilder::text(strip, "TourHint", UiPlace::at(16, 4, 1248, 24),
+                    "Enter: press the lit button   Backspace: skip the tour", 17, SceneStyle::kHint,
+                    TextAlign::MiddleCenter);
     tours.canvasTutorial = layer.gameObject().ref();
     layer.gameObject().setActive(false);
 }

@@ -19,6 +19,7 @@ bool YFB::completeLogin(const std::string& code) {
     }
     BackupCode::store(code);
     zb::Log::info("logged in with a backup code");
+    onLoggedIn.raise();
     // Taken first: what it continues may start another login.
     auto callback = std::move(loginCallBack);
     loginCallBack = nullptr;
@@ -42,4 +43,5 @@ void YFB::restoreInitialValues() {
     accessToken.clear();
     ins.reset();
     onLoginRequested.clear();
+    onLoggedIn.clear();
 }

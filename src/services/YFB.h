@@ -17,6 +17,8 @@ public:
 
     // Raised by login(): the sign-in panel of the loaded menu shows itself.
     static inline zb::Event<> onLoginRequested;
+    // Raised once a code was stored by completeLogin, before the waiting backup runs.
+    static inline zb::Event<> onLoggedIn;
 
     std::function<void()> loginCallBack;
     std::vector<std::string> permissions;  // what the last login asked for

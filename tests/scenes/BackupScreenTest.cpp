@@ -170,6 +170,7 @@ TEST_F(BackupScreenTest, SavedOnOneMachineRestoredOnAnotherWithTheSameCode) {
     typeCode(typed);
     EXPECT_FALSE(shown("SignInPanel"));
     EXPECT_EQ(BackupCode::stored(), code);
+    EXPECT_EQ(find("CodeLine")->getComponent<Text>()->text(), "Your backup code: " + BackupCode::grouped(code));
     ASSERT_TRUE(stepUntil([&] { return scene() == "MainMenu" && !find("BackupPanel")->activeSelf() && service.loads == 1; }));
     // The menu came back afresh; both heroes and their shared wallet are A's.
     EXPECT_EQ(profiles(), onA);
