@@ -43,6 +43,13 @@ void BackupSignIn::createCode() {
 }
 
 bool BackupSignIn::useTypedCode() {
+    // Pressed with nothing typed (the keys' way in): the field takes the keyboard.
+    if (auto* f = codeField.get(); f && f->text().empty()) {
+        // A frame later: the Enter that pressed this button would end the edit at once.
+        startRoutine(focusFieldNextFrame());
+        say(kTypeIt);
+        return false;
+    }
     const auto code = BackupCode::normalise(codeField.get() ? codeField->text() : std::string());
     if (!code) {
         say(kNotACode);
@@ -56,6 +63,11 @@ bool BackupSignIn::useTypedCode() {
         BackupCode::store(*code);
     }
     return true;
+}
+
+zb::Routine BackupSignIn::focusFieldNextFrame() {
+    co_await zb::NextFrame{};
+    if (auto* f = codeField.get()) f->activate();
 }
 
 void BackupSignIn::copyCode() {

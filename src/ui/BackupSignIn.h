@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 
 namespace zb {
 class InputField;
@@ -18,6 +19,7 @@ public:
         "This code is the only key to your backup: keep it safe, nobody can give it back.";
     static constexpr const char* kNotACode =
         "That is not a backup code. A code has 26 letters and digits, like ABCD-EFGH-IJKL-...";
+    static constexpr const char* kTypeIt = "Type or paste your code, then press Enter.";
     static constexpr const char* kCopied = "Copied to the clipboard.";
     static constexpr const char* kNotCopied = "The clipboard refused it: write the code down.";
     static constexpr const char* kSignedIn = "Signed in with your code.";
@@ -33,6 +35,7 @@ public:
     // A fresh code: shown, stored, and the waiting backup continues.
     void createCode();
     // The typed or pasted code, normalised; refused on the panel before anything is stored or sent.
+    // With the field empty it gives the field the keyboard instead.
     bool useTypedCode();
     void copyCode();
     // The clipboard into the code field.
@@ -40,5 +43,6 @@ public:
 
 private:
     void say(const char* text);
+    zb::Routine focusFieldNextFrame();
     zb::Event<>::Id listener_ = 0;
 };

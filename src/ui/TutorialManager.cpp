@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -142,6 +143,7 @@ void TutorialManager::showStep() {
         return;
     }
     if (zb::GameObject* c = canvasTutorial.get()) c->setActive(true);
+    shownFrame_ = zb::Time::frameCount();
     if (zb::Text* t = messageTxt.get()) t->setText(step.content);
     place(step);
     // Drawn, and so pressed, above the dimming: a canvas layer of its own.
@@ -209,7 +211,8 @@ void TutorialManager::finish(bool skipped) {
 }
 
 void TutorialManager::update() {
-    if (!isTutorialing || !currentSteps) return;
+    // The key that brought the step up (the name entry's Enter) must not press the step's button too.
+    if (!isTutorialing || !currentSteps || zb::Time::frameCount() == shownFrame_) return;
     for (const auto& c : keyCovers) {
         if (const auto* o = c.get(); o && o->activeInHierarchy()) return;
     }

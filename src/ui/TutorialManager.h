@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,4 +100,5 @@ private:
     // The step's element and button can be pointed at and pressed.
     bool usable(const Step& step) const;
     zb::Routine readyNextFrame();
+    std::int64_t shownFrame_ = -1;
 };

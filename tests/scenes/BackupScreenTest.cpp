@@ -256,6 +256,11 @@ TEST_F(BackupScreenTest, ASaveTheServiceRefusesOrNeverAnswersLeavesThePanelUsabl
 TEST_F(BackupScreenTest, ATypedCodeThatIsNoCodeIsRefusedBeforeAnythingIsStoredOrSent) {
     click("BtnBackupLoad");
     click("BtnSignIn");
+    // Pressed with nothing typed, as the keys reach it: the field takes the keyboard.
+    click("BtnUseCode");
+    engine->step();
+    EXPECT_TRUE(find("CodeField")->getComponent<InputField>()->isFocused());
+    EXPECT_EQ(find("SignInMessage")->getComponent<Text>()->text(), BackupSignIn::kTypeIt);
     typeCode("ABCD-EFGH-1234");
     EXPECT_TRUE(shown("SignInPanel"));
     EXPECT_EQ(find("SignInMessage")->getComponent<Text>()->text(), BackupSignIn::kNotACode);

@@ -47,6 +47,12 @@ protected:
     void nameHero() {
         ASSERT_TRUE(find("EnterYourName")->findChild("Panel")->findChild("BtnOk")->getComponent<Button>()->click());
     }
+    void tapKey(Key k) {
+        engine->input().press(k);
+        engine->step();
+        engine->input().release(k);
+        engine->step();
+    }
     void reloadMenu() {
         engine->scenes().loadScene("MainMenu");
         engine->step();
@@ -137,9 +143,12 @@ TEST_F(TourTest, AFreshInstallMeetsTheWelcomeTourAndEachLitButtonLeadsOn) {
 }
 
 TEST_F(TourTest, ASkippedTourIsDoneForGood) {
-    nameHero();
+    // The name's Enter brings the tour up without pressing its first button too.
+    tapKey(Key::Enter);
+    ASSERT_FALSE(find("EnterYourName")->activeInHierarchy());
     ASSERT_TRUE(TutorialManager::isTutorialing);
-    click("BtnSkipTour");
+    EXPECT_EQ(tours().curStepID, 1);
+    tapKey(Key::Backspace);
     EXPECT_FALSE(TutorialManager::isTutorialing);
     EXPECT_FALSE(find("TutorialCanvas")->activeInHierarchy());
     EXPECT_EQ(status(0), TutorialData::kDone);
