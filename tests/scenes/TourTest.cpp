@@ -218,6 +218,20 @@ TEST_F(TourTest, EachTourComesAtTheMomentThatOffersIt) {
     EXPECT_TRUE(DataHolder::Instance()->tutorialData->doneAllTutorial());
 }
 
+TEST_F(TourTest, SkippingTheUpgradeTourStillOffersTheStarterPack) {
+    nameHero();
+    click("BtnSkipTour");
+    DataHolder::Instance()->playerData->totalLevelPassed = 1;
+    reloadMenu();
+    ASSERT_EQ(tours().currentType, TutorialType::UPGRADE);
+    click("BtnUpgrade");  // its first step, then skipped halfway
+    click("BtnSkipTour");
+    EXPECT_EQ(status(2), TutorialData::kDone);
+    EXPECT_TRUE(find("StarterPack")->activeInHierarchy());
+    // The lit button the skip left is back to what it was, under no layer of its own.
+    EXPECT_FALSE(find("BtnTabJewelry")->getComponent<Canvas>()->overrideSorting);
+}
+
 TEST_F(TourTest, ATourWhoseElementIsGoneIsSkippedAndLogged) {
     nameHero();
     click("BtnSkipTour");
