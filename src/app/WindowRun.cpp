@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/DesktopClipboard.h"
 #include "app/DesktopLinks.h"
 #include "app/art/SpriteArt.h"
 #include "app/art/WorldArt.h"
@@ -199,6 +200,7 @@ std::unique_ptr<WindowGame> WindowGame::open(const AppOptions& options, std::str
     };
 
     DesktopLinks::install(&DesktopLinks::openInBrowser);
+    installDesktopClipboard();
     registerSpriteArt();
     registerWorldArt();
     registerGameScenes(engine.scenes());

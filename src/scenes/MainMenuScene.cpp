@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BackupScreen.h"
 #include "scenes/ControlsPanel.h"
 #include "scenes/CraftScreen.h"
 #include "scenes/InventoryScreen.h"
@@ -31,6 +32,7 @@
 #include "scenes/MissionScreen.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/TourScreen.h"
 #include "scenes/UpgradeScreen.h"
 #include "scenes/SkillTreeScreen.h"
 #include "ui/LoadingHelper.h"
@@ -114,9 +116,9 @@ void heroFigure(Canvas& canvas) {
     auto_.princessDark = princess.gameObject().ref();
 }
 
-GameObject& settingsPanel(Canvas& canvas) {
+GameObject& settingsPanel(Canvas& canvas, std::shared_ptr<Ref<GameObject>> backupRef) {
     auto& dim = UiBuilder::panel(canvas, "SettingPanel", UiPlace::fill(), SceneStyle::kDim);
-    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(640, 470), SceneStyle::kPanel);
+    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(640, 540), SceneStyle::kPanel);
     UiBuilder::text(panel, "Title", UiPlace::at(0, 16, 640, 60), "SETTINGS", 36, SceneStyle::kGold);
     UiBuilder::text(panel, "MusicLabel", UiPlace::at(40, 110, 160, 36), "Music", 26, Color::white(),
                     TextAlign::MiddleLeft);
@@ -145,6 +147,10 @@ GameObject& settingsPanel(Canvas& canvas) {
         setting.save();
         Log::info("exit game pressed");
         AppExit::request();
+    });
+    UiBuilder::button(panel, "BtnBackup", UiPlace::at(70, 386, 500, 56), "CLOUD BACKUP", [backupRef] {
+        click();
+        if (auto* backup = backupRef->get()) backup->setActive(true);
     });
     GameObject* dimObj = &dim.gameObject();
     UiBuilder::button(panel, "BtnOk", UiPlace::corner({0.5f, 1.0f}, 200, 64, 0, -24), "OK", [&setting, dimObj] {
@@ -179,6 +185,18 @@ GameObject& loadingScreen(Canvas& canvas) {
     helper.loadingStatus = screen.status.ref<Text>();
     helper.sceneName = "SelectCharacter";
     return screen.root;
+}
+
+// A restore brings the menu back through its own loading screen, so every view rereads the heroes.
+// The loading screen is made after it, so it draws over the panel; it is wired when it exists.
+GameObject& backupScreen(Canvas& canvas, std::shared_ptr<Ref<GameObject>> loadingRef) {
+    return buildBackupScreen(canvas, [loadingRef](const std::string& sceneName) {
+        GameObject* screen = loadingRef->get();
+        auto* helper = screen ? screen->getComponent<LoadingHelper>() : nullptr;
+        if (!helper) return;
+        helper->sceneName = sceneName;
+        screen->setActive(true);
+    });
 }
 
 }  // namespace
@@ -222,7 +240,9 @@ void buildMainMenu(Scene& /*scene*/) {
     buildTreasureScreen(canvas);
     arrangeHome(canvas);
 
-    GameObject& settings = settingsPanel(canvas);
+    auto backupRef = std::make_shared<Ref<GameObject>>();
+    GameObject& settings = settingsPanel(canvas, backupRef);
+    *backupRef = backupScreen(canvas, loadingRef).ref();
     GameObject& loading = loadingScreen(canvas);
     *settingsRef = settings.ref();
     *loadingRef = loading.ref();
@@ -235,4 +255,6 @@ void buildMainMenu(Scene& /*scene*/) {
     // The test store asks above everything, messages included.
     buildTestPurchaseDialog(UiBuilder::canvas("TestPurchaseCanvas", MessageLayer::kSortingOrder + 10));
     buildMenuController(canvas, messages, loading);
+    coverBackupScreen(canvas.gameObject());
+    buildTours(canvas, messages);
 }

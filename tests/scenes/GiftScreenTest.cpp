@@ -43,6 +43,7 @@ protected:
         registerGameScenes(engine->scenes());
         engine->scenes().loadScene("SelectCharacter");
         engine->step();
+        zbtest::finishMenuTours();
         enter();
     }
     void openGifts() {

@@ -56,6 +56,7 @@ protected:
         registerGameScenes(engine->scenes());
         engine->scenes().loadScene("SelectCharacter");
         engine->step();
+        zbtest::finishMenuTours();
     }
     void TearDown() override {
         input.reset();

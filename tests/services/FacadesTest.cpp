@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceClock.h"
+#include "platform/store/PrefStore.h"
 #include "services/YFB.h"
 #include "services/YFireBaseAnalytic.h"
 #include "services/YFirebaseCM.h"
@@ -58,6 +59,22 @@ TEST_F(FacadesTest, LoginAsksForItsPermissions) {
     engine->scenes().loadScene("A");
     YFB::ins->login();
     EXPECT_EQ(YFB::ins->permissions, (std::vector<std::string>{"public_profile", "email", "user_friends"}));
+}
+
+TEST_F(FacadesTest, ALoginStoresAWellFormedCodeAndContinuesTheWaitingBackupOnce) {
+    engine->scenes().loadScene("A");
+    int asked = 0, continued = 0;
+    YFB::onLoginRequested.subscribe([&] { ++asked; });
+    YFB::ins->loginCallBack = [&] { ++continued; };
+    YFB::ins->login();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(YFB::ins->completeLogin("abcd-efgh"));  // not canonical, not a code
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(prefs().getString("USERFBID"), "");
+    ASSERT_TRUE(YFB::ins->completeLogin("ABCDEFGHIJKLMNOPQRSTUVWXYA"));
+    EXPECT_EQ(prefs().getString("USERFBID"), "ABCDEFGHIJKLMNOPQRSTUVWXYA");
+    EXPECT_TRUE(YFB::ins->completeLogin("ABCDEFGHIJKLMNOPQRSTUVWXYA"));
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(FacadesTest, ShowingTheGameAgainRestoresTheSpeedItWasHiddenAt) {

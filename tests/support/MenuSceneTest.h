@@ -28,12 +28,14 @@ protected:
         EngineTest::SetUp();
         openGame(kMenuClock);
     }
-    // The clock pinned, the scenes registered and the hero choice's first frame.
+    // The clock pinned, the scenes registered and the hero choice's first frame, with the home
+    // screen's guided tours already seen (their own tests start without this fixture).
     void openGame(std::time_t now) {
         engine->clock().pin(now);
         registerGameScenes(engine->scenes());
         engine->scenes().loadScene("SelectCharacter");
         engine->step();
+        zbtest::finishMenuTours();
     }
     // The hero's button and its play button, until the menu is up, then the menu's first frame
     // (the counters draw).

@@ -23,6 +23,7 @@
 #include "level/PlayerCommands.h"
 #include "level/Timer.h"
 #include "ui/TutorialGamePlay.h"
+#include "ui/TutorialManager.h"
 #include "enemies/ListCoins.h"
 #include "hero/UIHeroInfo.h"
 #include "economy/MissionData.h"
@@ -121,6 +122,7 @@ void resetGlobals() {
     zb::AppExit::restoreInitialValues();
     Timer::restoreInitialValues();
     TutorialGamePlay::restoreInitialValues();
+    TutorialManager::restoreInitialValues();
     MoveController::restoreInitialValues();
     PlayerCommands::restoreInitialValues();
     zb::Random::restorePresentation();

@@ -4,6 +4,9 @@
 #include <random>
 #include <string>
 
+#include "data/DataHolder.h"
+#include "ui/TutorialData.h"
+
 namespace zbtest {
 
 TempDir::TempDir() {
@@ -17,6 +20,13 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+void finishMenuTours() {
+    DataHolder* hub = DataHolder::Instance();
+    ASSERT_TRUE(hub && hub->tutorialData);
+    for (auto& t : hub->tutorialData->tutorials) t.status = TutorialData::kDone;
+    hub->tutorialData->save();
 }
 
 }  // namespace zbtest

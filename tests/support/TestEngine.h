@@ -12,6 +12,11 @@ namespace zbtest {
 // values, single instances and class-wide events. Every new one is listed in ResetGlobals.cpp.
 void resetGlobals();
 
+// Marks every guided tour of the home screen done and saved, for the menu cases that are about
+// something else: a fresh install would otherwise meet the welcome tour over the menu. Needs the
+// data hub (the hero choice scene loaded).
+void finishMenuTours();
+
 // A fresh temporary data directory, removed with the object.
 class TempDir {
 public:

@@ -31,12 +31,22 @@ bool Device::openUrl(const std::string& url) {
     return true;
 }
 
+bool Device::copyText(const std::string& text) {
+    if (clipboard_.write) return clipboard_.write(text);
+    keptText_ = text;
+    return true;
+}
+
+std::string Device::pasteText() { return clipboard_.read ? clipboard_.read() : keptText_; }
+
 const std::string& Device::applicationId() { return DeviceClock::get().applicationId; }
 
 void Device::restoreInitialValues() {
     opener_ = nullptr;
     lastUrl_.clear();
     openedCount_ = 0;
+    clipboard_ = {};
+    keptText_.clear();
 }
 
 }  // namespace zb

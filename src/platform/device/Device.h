@@ -21,6 +21,17 @@ public:
 
     static void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
+    // The clipboard. The desktop game installs the window's; without one (headless, tests) the text
+    // is kept inside the process, so copy and paste still meet.
+    struct Clipboard {
+        std::function<bool(const std::string&)> write;
+        std::function<std::string()> read;
+    };
+    // False when the installed clipboard refused the text.
+    static bool copyText(const std::string& text);
+    static std::string pasteText();
+    static void setClipboard(Clipboard clipboard) { clipboard_ = std::move(clipboard); }
+
     // The running engine's application identifier.
     static const std::string& applicationId();
 
@@ -30,6 +41,8 @@ private:
     static inline UrlOpener opener_;
     static inline std::string lastUrl_;
     static inline int openedCount_ = 0;
+    static inline Clipboard clipboard_;
+    static inline std::string keptText_;
 };
 
 }  // namespace zb
