@@ -6,11 +6,14 @@
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
 #include "items/Inventory.h"
+#include "enemies/Enemies.h"
+#include "hero/Hero.h"
 #include "level/AutoPlayer.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
 #include "level/HighScore.h"
 #include "level/HighScoreBoss.h"
+#include "level/LevelUpPopup.h"
 #include "level/PlayerCommands.h"
 #include "level/SelectHero.h"
 #include "platform/core/Engine.h"
@@ -19,6 +22,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceClock.h"
+#include "platform/services/AdService.h"
+#include "platform/services/LocalAdService.h"
 #include "platform/store/PrefStore.h"
 
 namespace {
@@ -26,6 +31,8 @@ namespace {
 constexpr int kSceneFrames = 600;                   // a scene change that takes longer than this is stuck
 constexpr long long kLevelFrames = 60LL * 60 * 60;  // an hour of game time: no level lasts that long
 constexpr int kDay = 24 * 3600;
+constexpr int kStuckSeconds = 15 * 60;
+constexpr int kAdFrames = 60 * 40;  // a house ad runs well under this
 constexpr int kStoryCost = 10;
 constexpr int kSurvivalCost = 20;
 
@@ -116,6 +123,15 @@ void Campaign::homeReady() {
         menu_.press(CampaignMenu::under(name, "BtnOk"));
     }
     if (zb::GameObject* ok = menu_.find("OkBtn"); ok && ok->activeInHierarchy()) menu_.press(ok);
+    // After a level the menu may show an ad first and thanks the player with rubies at its close.
+    if (auto* ads = dynamic_cast<zb::LocalAdService*>(&zb::AdService::current())) {
+        for (int i = 0; i < kAdFrames && ads->screen().visible; ++i) step();
+    }
+    if (zb::GameObject* bonus = menu_.find("ThreeRuby"); bonus && bonus->activeInHierarchy()) {
+        step();
+        menu_.press(CampaignMenu::under(bonus, "BtnOkThreeRuby"));
+        note("three-ruby bonus");
+    }
 }
 
 bool Campaign::openGame(std::string& error) {
@@ -246,11 +262,19 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
             timedOut = true;
             break;
         }
+        if (!survival && zb::Time::time() - levelStart >= kStuckSeconds) {
+            // No story level or boss battle lasts this long: the fight is stuck. The player gives up
+            // through the pause menu's home, and the campaign goes on with a loss noted.
+            zb::Log::error("campaign: " + code + " stuck after " + std::to_string(kStuckSeconds) + " s: " + fightState());
+            ++log_.stuckLevels;
+            timedOut = true;
+            break;
+        }
         step();
     }
     if (listening) PlayerCommands::onCommand.unsubscribe(listening);
     if (!ended && !timedOut) {
-        error = "level " + code + " never ended (scene " + engine_.scenes().activeScene().name() + ")";
+        error = "level " + code + " never ended: " + fightState();
         return false;
     }
     GameResult* result = GameResult::ins.get();
@@ -258,6 +282,7 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
     CampaignLevel l;
     l.day = today_.day;
     l.code = code;
+    l.timedOut = timedOut;
     l.win = !timedOut && result && result->groupWin && result->groupWin->activeSelf();
     l.stars = result && !timedOut ? result->numStar : 0;
     l.heroLevel = player().level + 1;
@@ -275,10 +300,40 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
     } else {
         ++today_.losses;
     }
-    const int reported = timedOut ? -1 : GameSave::getCoin;
-    if (!goHome(timedOut, error)) return false;
+    // The result screen's two gold figures: the coins picked up and the star (or survival) bonus.
+    // With the level-up panel's reward when the hero rose a level in the fight.
+    int reported = timedOut || !result ? -1 : GameSave::getCoin + result->goldBonus;
+    const LevelUpPopup* levelUp = LevelUpPopup::instance.get();
+    if (reported >= 0 && levelUp && levelUp->group && levelUp->group->activeSelf()) reported += levelUp->rd_coin;
     note("level " + code, reported);
+    if (!goHome(timedOut, error)) return false;
+    // The home screen's own payouts for the level: the level-up reward and the like.
+    note("back home");
     return true;
+}
+
+std::string Campaign::fightState() {
+    GameManager* gm = gameManager();
+    if (!gm) return "no level in scene " + engine_.scenes().activeScene().name();
+    char buf[256];
+    std::string out;
+    if (Hero* h = gm->hero.get()) {
+        const auto p = h->transform().position();
+        std::snprintf(buf, sizeof buf, "hero at (%.1f, %.1f) hp %d", p.x, p.y, h->HP);
+        out += buf;
+    }
+    std::snprintf(buf, sizeof buf, "; killed %d of the turn, %d in all", gm->num_die, gm->kills);
+    out += buf;
+    for (const auto& ref : gm->enemiesPlaying) {
+        Enemies* e = ref.get();
+        if (!e) continue;
+        const auto p = e->transform().position();
+        std::snprintf(buf, sizeof buf, "; %s%s at (%.1f, %.1f) hp %d state %d%s", e->code.c_str(),
+                      e->gameObject().activeInHierarchy() ? "" : " (inactive)", p.x, p.y, e->HP, e->stateAnim,
+                      e->canGetHit ? "" : " cannot be hit");
+        out += buf;
+    }
+    return out;
 }
 
 bool Campaign::play(const std::string& code, bool& played, std::string& error) {

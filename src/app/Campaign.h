@@ -58,6 +58,8 @@ private:
     void note(const std::string& cause, int reportedGold = -1);
     void endDay(int day);
     GameManager* gameManager();
+    // Where the hero and the enemies of a level stand: what a level that never ends is stuck on.
+    std::string fightState();
 
     zb::Engine& engine_;
     Setup setup_;

@@ -39,8 +39,8 @@ std::string CampaignLog::summaryLine() const {
     std::snprintf(head, sizeof head,
                   "{\"summary\":{\"days\":%zu,\"levels_cleared\":%d,\"stars\":%d,\"hero_level\":%d,\"gold\":%d,"
                   "\"ruby\":%d,\"wins\":%d,\"losses\":%d,\"first_try_wins\":%d,\"first_tries\":%d,"
-                  "\"lowest_energy\":%d,\"locked_starts\":%d,\"unaccounted\":%d,\"tries_to_win\":{",
+                  "\"lowest_energy\":%d,\"locked_starts\":%d,\"stuck\":%d,\"unaccounted\":%d,\"tries_to_win\":{",
                   days.size(), last.levelsCleared, last.stars, last.heroLevel, last.gold, last.ruby, wins, losses,
-                  firstTryWins, firstTries, lowestEnergy, lockedStarts, unaccountedChanges);
+                  firstTryWins, firstTries, lowestEnergy, lockedStarts, stuckLevels, unaccountedChanges);
     return head + tries + "}}}\n";
 }

@@ -53,7 +53,8 @@ struct CampaignLog {
     int startGold = 0;          // the wallet when the campaign began
     int startRuby = 0;
     int lowestEnergy = 0;       // the lowest the bar stood on any frame
-    int lockedStarts = 0;       // levels asked for while their button was locked
+    int lockedStarts = 0;
+    int stuckLevels = 0;        // story levels or boss battles given up because they never ended       // levels asked for while their button was locked
     int unaccountedChanges = 0; // wallet changes seen between the noted actions
 
     // The end-of-run line: totals and each story level's tries until its first win.

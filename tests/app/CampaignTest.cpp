@@ -70,9 +70,12 @@ TEST_F(CampaignTest, ThreeDaysOnAFreshSaveKeepTheRules) {
             EXPECT_EQ(e.ruby, 0);
         } else if (e.cause.rfind("level ", 0) == 0 && e.reportedGold >= 0) {
             EXPECT_EQ(e.gold, e.reportedGold) << "the level paid what its result screen said";
+        } else if (e.cause == "three-ruby bonus") {
+            EXPECT_TRUE(e.ruby == 3 || e.ruby == 6) << e.ruby;
+            EXPECT_EQ(e.gold, 0);
         } else if (e.cause == "upgrade" || e.cause == "skill" || e.cause == "craft") {
             EXPECT_LT(e.gold, 0);
-        } else if (e.cause == "daily gift" || e.cause == "missions" || e.cause == "video gifts") {
+        } else if (e.cause == "back home" || e.cause == "daily gift" || e.cause == "missions" || e.cause == "video gifts") {
             EXPECT_GE(e.gold, 0);
             EXPECT_GE(e.ruby, 0);
         }
