@@ -35,26 +35,39 @@ struct Series {
     std::function<double(const CampaignDay&)> value;
 };
 
+// How a chart scales its series: one scale for all (figures of a kind), or each to its own peak
+// (gold and ruby differ a hundredfold), the peak then written in the legend.
+enum class Scale { Shared, EachOwn };
+
 // One chart of day lines: a frame, the day axis, a scale from 0 to the largest value, a polyline per
 // series and its legend on the right.
 std::string dayChart(const std::vector<CampaignDay>& days, int top, const std::string& title,
-                     const std::vector<Series>& series) {
+                     const std::vector<Series>& series, Scale scale = Scale::Shared) {
     const int w = kWidth - kLeft - kRight;
     std::string out = text(kLeft, top - 10, title, "start", 14);
     out += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
            std::to_string(w) + "\" height=\"" + std::to_string(kChartHeight) +
            "\" fill=\"#fafafa\" stroke=\"#999\"/>\n";
+    auto peak = [&](const Series& s) {
+        double m = 1;
+        for (const CampaignDay& d : days) m = std::max(m, s.value(d));
+        return m;
+    };
     double maxV = 1;
-    for (const Series& s : series) {
-        for (const CampaignDay& d : days) maxV = std::max(maxV, s.value(d));
-    }
+    for (const Series& s : series) maxV = std::max(maxV, peak(s));
     const int n = static_cast<int>(days.size());
     auto x = [&](int i) { return kLeft + (n <= 1 ? w / 2.0 : w * static_cast<double>(i) / (n - 1)); };
-    auto y = [&](double v) { return top + kChartHeight - kChartHeight * v / maxV; };
     for (int i = 0; i < n; ++i) out += text(x(i), top + kChartHeight + 16, std::to_string(days[i].day), "middle", 11);
-    out += text(kLeft - 6, y(maxV) + 4, num(maxV), "end", 11) + text(kLeft - 6, y(0) + 4, "0", "end", 11);
+    if (scale == Scale::Shared) {
+        out += text(kLeft - 6, top + 4, std::to_string(static_cast<long long>(maxV)), "end", 11);
+    } else {
+        out += text(kLeft - 6, top + 4, "peak", "end", 11);
+    }
+    out += text(kLeft - 6, top + kChartHeight + 4, "0", "end", 11);
     int legend = 0;
     for (const Series& s : series) {
+        const double top_ = scale == Scale::Shared ? maxV : peak(s);
+        auto y = [&](double v) { return top + kChartHeight - kChartHeight * v / top_; };
         std::string points;
         for (int i = 0; i < n; ++i) points += num(x(i)) + "," + num(y(s.value(days[i]))) + " ";
         out += "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" + std::string(s.colour) + "\" points=\"" +
@@ -66,7 +79,8 @@ std::string dayChart(const std::vector<CampaignDay>& days, int top, const std::s
         const double ly = top + 16 + 18 * legend++;
         out += "<rect x=\"" + std::to_string(kWidth - kRight + 12) + "\" y=\"" + num(ly - 9) +
                "\" width=\"12\" height=\"12\" fill=\"" + s.colour + "\"/>\n";
-        out += text(kWidth - kRight + 30, ly + 1, s.name);
+        out += text(kWidth - kRight + 30, ly + 1,
+                    scale == Scale::Shared ? s.name : s.name + " (peak " + std::to_string(static_cast<long long>(top_)) + ")");
     }
     return out;
 }
@@ -94,11 +108,11 @@ std::string CampaignPlot::svg(const CampaignLog& log) {
     out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     out += dayChart(log.days, top1, "Progress by day",
                     {{"levels cleared", "#1f77b4", [](const CampaignDay& d) { return d.levelsCleared; }},
-                     {"hero level", "#ff7f0e", [](const CampaignDay& d) { return d.heroLevel; }},
-                     {"stars", "#9467bd", [](const CampaignDay& d) { return d.stars; }}});
+                     {"hero level", "#ff7f0e", [](const CampaignDay& d) { return d.heroLevel; }}});
     out += dayChart(log.days, top2, "Wallet by day (end of day)",
                     {{"gold", "#d4a017", [](const CampaignDay& d) { return d.gold; }},
-                     {"ruby x100", "#d62728", [](const CampaignDay& d) { return d.ruby * 100.0; }}});
+                     {"ruby", "#d62728", [](const CampaignDay& d) { return d.ruby; }}},
+                    Scale::EachOwn);
 
     // The levels: a bar per level as tall as its tries to win, green when the first try won.
     const int w = kWidth - kLeft - kRight;

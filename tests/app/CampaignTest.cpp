@@ -237,7 +237,8 @@ TEST(CampaignPlotTest, ThePictureHasALinePerFigureAndABarPerLevel) {
         return n;
     };
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
-    EXPECT_EQ(count("<polyline"), 5) << "levels, hero level, stars, gold, ruby";
+    EXPECT_EQ(count("<polyline"), 4) << "levels, hero level, gold, ruby";
+    EXPECT_EQ(count("gold (peak 1500)"), 1) << "gold and ruby on scales of their own";
     EXPECT_EQ(count(">1-1</text>"), 1);
     EXPECT_EQ(count(">1-2</text>"), 1) << "one bar per level, however many tries";
     EXPECT_EQ(count("survival"), 0) << "survival has no first try to win";
