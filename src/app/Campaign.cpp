@@ -86,10 +86,7 @@ void Campaign::steps(int n) {
     for (int i = 0; i < n; ++i) step();
 }
 
-GameManager* Campaign::gameManager() {
-    for (GameManager* gm : engine_.scenes().findObjectsOfType<GameManager>()) return gm;
-    return nullptr;
-}
+GameManager* Campaign::gameManager() { return gameManager_.get(engine_.scenes()); }
 
 void Campaign::note(const std::string& cause, int reportedGold) {
     PlayerData& p = player();
@@ -252,6 +249,7 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
             }
             attached = gm;
             levelStart = zb::Time::time();
+            zb::Log::info("campaign: " + code + " starts on frame " + std::to_string(engine_.time().frame()));
         }
         GameResult* result = GameResult::ins.get();
         if (result && result->can_click && result->popup && result->popup->activeInHierarchy()) {

@@ -8,6 +8,7 @@
 #include "app/CampaignMenu.h"
 #include "app/CampaignPolicy.h"
 #include "level/CommandReplay.h"
+#include "platform/core/SceneLookup.h"
 
 namespace zb {
 class Engine;
@@ -69,6 +70,7 @@ private:
     int lastGold_ = 0;
     int lastRuby_ = 0;
     int lastEnergy_ = 0;
+    zb::SceneLookup<GameManager> gameManager_;
     long long frames_ = 0;
     bool started_ = false;
 };

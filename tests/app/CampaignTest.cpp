@@ -142,7 +142,8 @@ std::map<std::string, std::string> storedPrefs(const fs::path& dir) {
 // the recorded one is written beside it.
 TEST(CampaignReplayTest, ARecordedCampaignReplaysToTheSameLinesAndSave) {
     zbtest::TempDir tmp;
-    const fs::path recorded = tmp.path() / "recorded", replayed = tmp.path() / "replayed";
+    // Folders of different name lengths: where the save lives must not change how the game plays.
+    const fs::path recorded = tmp.path() / "recorded", replayed = tmp.path() / "replayed-in-another-folder";
     const fs::path file = tmp.path() / "campaign.json", plot = tmp.path() / "curve.svg";
     fs::create_directories(recorded);
     fs::create_directories(replayed);
