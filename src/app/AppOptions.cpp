@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/CampaignPolicy.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -28,6 +30,10 @@ const char* appUsage() {
            "  --record FILE           with --headless --bot: write what the run needs to happen again\n"
            "  --replay FILE           with --headless: play a recorded run again on a copy of its data\n"
            "                          dir; the seed and the selection come from the file\n"
+           "  --campaign DAYS         with --headless: the auto player plays DAYS simulated days of the whole\n"
+           "                          game (sittings, gifts, purchases, levels); a line per day and a summary\n"
+           "  --policy NAME           the campaign's player: default, saver, binge or story\n"
+           "  --campaign-plot FILE.svg  a picture of the campaign's curve\n"
            "  --dev                   development keys\n";
 }
 
@@ -120,11 +126,41 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--record" || a == "--replay") {
             if (!value(s)) return std::nullopt;
             (a == "--record" ? o.record : o.replay) = s;
+        } else if (a == "--campaign") {
+            if (!number(1, 10000, n)) return std::nullopt;
+            o.campaignDays = static_cast<int>(n);
+        } else if (a == "--policy") {
+            if (!value(o.policy)) return std::nullopt;
+            if (!CampaignPolicy::byName(o.policy)) {
+                error = "--policy must be one of " + CampaignPolicy::knownNames() + ": " + o.policy;
+                return std::nullopt;
+            }
+        } else if (a == "--campaign-plot") {
+            if (!value(s)) return std::nullopt;
+            o.campaignPlot = s;
         } else if (a == "--screenshot") {
             if (!value(s)) return std::nullopt;
             o.screenshot = s;
         } else {
             error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.campaignDays || !o.campaignPlot.empty()) {
+        const char* why = !o.campaignDays ? "--campaign-plot needs --campaign"
+                          : !o.headless   ? "--campaign needs --headless"
+                          : !o.replay.empty() ? "--campaign and --replay do not go together: the file holds its days"
+                                              : nullptr;
+        if (why) {
+            error = why;
+            return std::nullopt;
+        }
+        // The campaign's player is the auto player.
+        o.bot = true;
+    }
+    if (o.campaignDays || o.policy != "default") {
+        if (!o.campaignDays) {
+            error = "--policy needs --campaign";
             return std::nullopt;
         }
     }

@@ -29,6 +29,9 @@ struct AppOptions {
     std::filesystem::path record;  // --record: the run's seed, clock, selection and commands go here
     std::filesystem::path replay;  // --replay: plays such a file again instead of the auto player
     std::optional<bool> fullscreen;  // --fullscreen / --windowed; unset: as the player left it
+    std::optional<int> campaignDays;  // --campaign DAYS: the auto player lives with the game for days
+    std::string policy = "default";   // --policy: how the campaign's player plays and spends
+    std::filesystem::path campaignPlot;  // --campaign-plot: an SVG picture of the campaign's curve
     bool stats = false;              // print start-up, memory and CPU figures at the end (window)
     bool help = false;
 };

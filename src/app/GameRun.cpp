@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/BotRun.h"
+#include "app/CampaignRecord.h"
+#include "app/CampaignRun.h"
 #include "app/DesktopLinks.h"
 #include "app/art/SpriteArt.h"
 #include "app/art/WorldArt.h"
@@ -20,7 +22,10 @@
 
 int runGame(const AppOptions& options) {
     if (!options.headless) return runWindow(options);
-    if (!options.replay.empty()) return runReplay(options);
+    if (options.campaignDays) return runCampaign(options);
+    if (!options.replay.empty()) {
+        return CampaignRecord::holdsCampaign(options.replay) ? runCampaignReplay(options) : runReplay(options);
+    }
     if (options.bot) return runBot(options);
     zb::EngineOptions eo;
     eo.dataDir = options.dataDir;
