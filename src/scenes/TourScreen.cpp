@@ -107,12 +107,14 @@ void tourLayer(Canvas& canvas, TutorialManager& tours) {
     own.overrideSorting = true;
     own.sortingOrder = TutorialManager::kSortingOrder;
     UiBuilder::panel(layer, "TutorialDim", UiPlace::fill(), SceneStyle::kDim);
-    auto& box = UiBuilder::panel(layer, "TutorialMessage", UiPlace::at(360, 300, 560, 120), SceneStyle::kPanelLight);
-    tours.messageTxt = UiBuilder::text(box, "Content", UiPlace::fill(12), "", 22).ref<Text>();
+    auto& box = UiBuilder::panel(layer, "TutorialMessage", UiPlace::at(360, 300, 560, 160), SceneStyle::kPanelLight);
+    tours.messageTxt = UiBuilder::text(box, "Content", UiPlace::at(12, 8, 536, 92), "", 22).ref<Text>();
     tours.messageObj = box.gameObject().ref();
     tours.finger = UiBuilder::text(layer, "Finger", UiPlace::at(0, 0, 56, 56), "", 52, SceneStyle::kGold).ref<Text>();
     TutorialManager* self = &tours;
-    UiBuilder::button(layer, "BtnSkipTour", UiPlace::corner({0, 1}, 240, 56, 16, -36), "SKIP TOUR", [self] {
+    // Inside the message box, which the tour keeps clear of the lit button: a corner of the screen
+    // would cover some home screen button.
+    UiBuilder::button(box, "BtnSkipTour", UiPlace::at(560 - 12 - 200, 160 - 8 - 48, 200, 48), "SKIP TOUR", [self] {
         self->skip();
     });
     // Over the key hints of the screens under it, which do not apply while the tour runs.

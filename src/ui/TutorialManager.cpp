@@ -29,7 +29,7 @@ const char* nameOf(TutorialType t) {
 }
 
 constexpr float kMessageW = 560.0f;
-constexpr float kMessageH = 120.0f;
+constexpr float kMessageH = 160.0f;  // the text and the SKIP TOUR button under it
 constexpr float kFingerSize = 56.0f;
 constexpr float kGap = 12.0f;
 
