@@ -99,6 +99,11 @@ void UIController::update() {
     if (zb::Input::getKey(zb::Key::Escape)) {
         if (zb::GameObject* prompt = quitApp.get(); prompt && !prompt->activeSelf()) prompt->setActive(true);
     }
+    // The treasure page has a title bar of its own; once it closes, the accessories screen under it
+    // reads ACCESSORIES again instead of keeping the page's title.
+    if (!isOpen(tabTreasure)) {
+        if (zb::Text* t = title.get(); t && t->text() != kTitleAccessories) t->setText(kTitleAccessories);
+    }
 }
 
 void UIController::checkRate() {

@@ -203,6 +203,13 @@ TEST_F(MainMenuControllerTest, AccessoriesTabsShowOnePageAndThePrePlayExtendOpen
         for (const char* p : pages) EXPECT_EQ(shown(p), std::string(p) == t.page) << p;
         EXPECT_EQ(text(find("Accessories")->findChild("TitleBar")->findChild("Title")), "ACCESSORIES");
     }
+    // The treasure page names itself while open; closed, the accessories screen is itself again.
+    click("BtnTabTreasure");
+    ASSERT_TRUE(shown("Treasure"));
+    EXPECT_EQ(text(find("Accessories")->findChild("TitleBar")->findChild("Title")), "TREASURE");
+    find("Treasure")->setActive(false);
+    engine->step();
+    EXPECT_EQ(text(find("Accessories")->findChild("TitleBar")->findChild("Title")), "ACCESSORIES");
 
     // From the pre-play panel: the inventory on its materials.
     GameConfig::numModeGame = 0;
