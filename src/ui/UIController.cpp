@@ -12,6 +12,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/core/Input.h"
+#include "platform/store/PrefStore.h"
+#include "ui/NotificationPopup.h"
 #include "ui/RateUs.h"
 
 namespace {
@@ -37,6 +39,10 @@ UIController* UIController::Instance() { return zb::findInstance(instance_); }
 void UIController::start() {
     instance_ = ref<UIController>();
     if (PlayerData* p = player(); p && p->name.empty()) setShown(enterYourName, true);
+    // A save that healed (while loading, or at a save during the last fight) is told once, here.
+    if (const std::string notice = zb::PrefStore::get().takeHealNotice(); !notice.empty()) {
+        if (NotificationPopup* note = NotificationPopup::instance.get()) note->onShow(notice);
+    }
 
     if (GameSave::isNextGame) {
         openNextLevel();
