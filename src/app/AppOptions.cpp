@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/LevelCode.h"
+#include "app/ServerAddress.h"
+
 namespace {
 bool toInt(const std::string& s, long long lo, long long hi, long long& out) {
     auto res = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -46,7 +49,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             std::string v;
             if (!value(v)) return false;
             if (!toInt(v, lo, hi, out)) {
-                error = a + ": not a number in " + std::to_string(lo) + ".." + std::to_string(hi) + ": " + v;
+                error = a + ": not a number in " + std::to_string(lo) + ".." + std::to_string(hi) + ": " +
+                        quoteShort(v);
                 return false;
             }
             return true;
@@ -97,15 +101,17 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.seed = static_cast<std::uint64_t>(n);
         } else if (a == "--data-dir") {
             if (!value(s)) return std::nullopt;
+            // An empty value would quietly fall back to the home save.
+            if (s.empty()) {
+                error = "--data-dir needs a folder (an empty value is no folder)";
+                return std::nullopt;
+            }
             o.dataDir = s;
         } else if (a == "--server") {
             if (!value(s)) return std::nullopt;
-            if (s.rfind("http://", 0) != 0 && s.rfind("https://", 0) != 0) {
-                error = "--server must be an http:// or https:// address";
-                return std::nullopt;
-            }
-            while (!s.empty() && s.back() == '/') s.pop_back();
-            o.serverUrl = s;
+            auto address = parseServerAddress(s, error);
+            if (!address) return std::nullopt;
+            o.serverUrl = *address;
         } else if (a == "--click") {
             if (!value(s)) return std::nullopt;
             o.clicks.push_back(s);
@@ -116,7 +122,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(s)) return std::nullopt;
             o.screenshot = s;
         } else {
-            error = "unknown option " + a;
+            error = "unknown option " + quoteShort(a);
             return std::nullopt;
         }
     }
