@@ -21,7 +21,6 @@
 #include "level/CommandReplay.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
-#include "level/LevelData.h"
 #include "level/PlayerCommands.h"
 #include "level/PrePlay.h"
 #include "level/SelectHero.h"
@@ -67,15 +66,10 @@ bool parseLevel(const AppOptions& o, Selection& s, std::string& error) {
     return true;
 }
 
-// A level the game does not have would be paid for and played empty; the known codes are the
-// shipped ones the hub loaded.
+// A level the game does not have would be paid for and played empty.
 bool knownLevel(const Selection& s, std::string& error) {
     if (s.mode == 2) return true;
-    DataHolder* hub = DataHolder::Instance();
-    std::vector<std::string> codes;
-    if (hub) {
-        for (const auto& level : s.mode == 1 ? hub->levelDatasBoss : hub->levelDatas) codes.push_back(level->code);
-    }
+    const std::vector<std::string> codes = LevelCode::shipped(s.mode == 1);
     if (std::find(codes.begin(), codes.end(), s.code) != codes.end()) return true;
     error = "there is no " + std::string(s.mode == 1 ? "boss battle " : "level ") + s.code + "; the game has " +
             LevelCode::ranges(codes);
@@ -293,10 +287,6 @@ int playRuns(const AppOptions& options, const Selection& selection, Drive& drive
         std::fputs("zorvik: the hero choice did not reach the main menu\n", stderr);
         return 1;
     }
-    if (std::string error; !knownLevel(selection, error)) {
-        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
-        return 2;
-    }
     for (int run = 0; run < options.runs; ++run) {
         const std::string refusal = bot.pay(selection);
         if (!refusal.empty()) {
@@ -332,7 +322,7 @@ int playRuns(const AppOptions& options, const Selection& selection, Drive& drive
 int runBot(const AppOptions& options) {
     Selection selection;
     std::string error;
-    if (!parseLevel(options, selection, error)) {
+    if (!parseLevel(options, selection, error) || !knownLevel(selection, error)) {
         std::fprintf(stderr, "zorvik: %s\n", error.c_str());
         return 2;
     }
@@ -397,10 +387,18 @@ int runReplay(const AppOptions& options) {
     o.maxSeconds = file.maxSeconds;
     o.seed = file.seed;
     Selection selection;
-    if (!parseLevel(o, selection, error) || selection.mode != file.numModeGame ||
+    if (!parseLevel(o, selection, error)) {
+        std::fprintf(stderr, "zorvik: replay file %s: %s\n", options.replay.string().c_str(), error.c_str());
+        return 2;
+    }
+    if (selection.mode != file.numModeGame ||
         (selection.mode != 2 && (selection.map != file.map || selection.level != file.levelNumber))) {
         std::fprintf(stderr, "zorvik: replay file %s: the selection does not agree with itself\n",
                      options.replay.string().c_str());
+        return 2;
+    }
+    if (!knownLevel(selection, error)) {
+        std::fprintf(stderr, "zorvik: replay file %s: %s\n", options.replay.string().c_str(), error.c_str());
         return 2;
     }
     Drive drive;

@@ -1,6 +1,9 @@
 #include "app/LevelCode.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Content.h"
 
 namespace {
 // A plain decimal number from 1 to 999.
@@ -30,6 +33,22 @@ bool LevelCode::parse(const std::string& text, LevelCode& out) {
 }
 
 std::string LevelCode::text() const { return (boss ? "b" : "") + std::to_string(map) + "-" + std::to_string(level); }
+
+std::vector<std::string> LevelCode::shipped(bool boss) {
+    const zb::Content content{std::filesystem::path(ZB_CONTENT_DIR)};
+    std::vector<std::string> codes;
+    const auto text = content.loadText("Defs/Levels");
+    if (!text) return codes;
+    const auto list = nlohmann::json::parse(*text, nullptr, false);
+    if (!list.is_object() || !list.contains(boss ? "boss" : "story")) return codes;
+    const auto& kind = list[boss ? "boss" : "story"];
+    if (!kind.is_array()) return codes;
+    const std::string folder = boss ? "GameData/BBLevel/" : "GameData/LevelData/";
+    for (const auto& code : kind) {
+        if (code.is_string() && content.exists(folder + code.get<std::string>())) codes.push_back(code);
+    }
+    return codes;
+}
 
 std::string LevelCode::ranges(const std::vector<std::string>& codes) {
     std::string out;

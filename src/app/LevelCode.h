@@ -13,6 +13,9 @@ struct LevelCode {
     static bool parse(const std::string& text, LevelCode& out);
     std::string text() const;
 
+    // The shipped codes of one kind, in their authored order: those of the level list whose
+    // definition file is there, as the game loads them.
+    static std::vector<std::string> shipped(bool boss);
     // The known codes as ranges, chapter by chapter: "1-1 to 1-15, 2-1 to 2-15".
     static std::string ranges(const std::vector<std::string>& codes);
 };

@@ -32,7 +32,11 @@ std::optional<std::string> parseServerAddress(const std::string& text, std::stri
     const auto pathAt = rest.find('/');
     const std::string authority = rest.substr(0, pathAt);
     std::string path = pathAt == std::string::npos ? std::string() : rest.substr(pathAt);
-    if (authority.find('@') != std::string::npos) return refuse("no user name or password in the address");
+    // Not quoted back: the part before the @ may be a password.
+    if (authority.find('@') != std::string::npos) {
+        error = "--server: no user info (a name or secret before @) in the address";
+        return std::nullopt;
+    }
     if (rest.find_first_of("?#") != std::string::npos) return refuse("no query (?) or fragment (#) in the address");
     std::string host, port;
     if (!authority.empty() && authority.front() == '[') {
