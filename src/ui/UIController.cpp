@@ -41,7 +41,10 @@ void UIController::start() {
     if (PlayerData* p = player(); p && p->name.empty()) setShown(enterYourName, true);
     // A save that healed (while loading, or at a save during the last fight) is told once, here.
     if (const std::string notice = zb::PrefStore::get().takeHealNotice(); !notice.empty()) {
-        if (NotificationPopup* note = NotificationPopup::instance.get()) note->onShow(notice);
+        if (NotificationPopup* note = NotificationPopup::instance.get()) {
+            note->onShow(notice);
+            healNoticeShown_ = true;
+        }
     }
 
     if (GameSave::isNextGame) {
@@ -109,7 +112,8 @@ void UIController::update() {
 
 void UIController::checkRate() {
     PlayerData* p = player();
-    if (p && p->canShowRate()) {
+    // The rate prompt would cover the word about the repaired save; it waits for another visit.
+    if (p && p->canShowRate() && !healNoticeShown_) {
         if (RateUs* rate = RateUs::ins.get()) rate->onShow();
     }
     DataHolder* hub = DataHolder::Instance();
