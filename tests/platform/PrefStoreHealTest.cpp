@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/store/PrefStore.h"
+#include "platform/store/StoreWords.h"
 #include "support/SqliteFile.h"
 #include "support/TestEngine.h"
 
@@ -199,4 +200,20 @@ TEST(PrefStoreHealTest, AReadOnlySaveIsRefusedInWords) {
         EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+}
+
+// A failed save names its cause in words a player can act on, and keeps SQLite's own text.
+TEST(PrefStoreHealTest, FailedSavesSayWhatIsWrongInWords) {
+    struct Case {
+        int code;
+        const char* says;
+    };
+    for (const Case c : {Case{SQLITE_FULL, "the disk is full"}, Case{SQLITE_READONLY, "read-only"},
+                         Case{SQLITE_IOERR_WRITE, "read or write error"}, Case{SQLITE_CORRUPT, "damaged"},
+                         Case{SQLITE_PERM, "no permission"}}) {
+        const std::string words = zb::storeErrorWords(c.code, "sqlite says");
+        EXPECT_NE(words.find(c.says), std::string::npos) << words;
+        EXPECT_NE(words.find("sqlite says"), std::string::npos) << words;
+    }
+    EXPECT_EQ(zb::storeErrorWords(SQLITE_ERROR, "other"), "other");
 }
