@@ -201,21 +201,27 @@ bool PrefStore::heal(const std::string& why) {
         return false;
     }
     healing_ = true;
-    close();
-    moveAside();
     // What the file held (as read at the open, or salvaged from a damaged one) goes on; a held save is
-    // newer and wins.
+    // newer and wins. Kept aside first, so a heal that fails still holds every value in memory.
     Values known = std::move(rows_);
-    Log::error("preference store " + file_.string() + " is damaged (" + why + "); kept as " +
-               quarantined_->string() + "; a fresh save goes on with the " + std::to_string(known.size()) +
-               " values that could be read");
-    std::string err;
-    if (open(err) != Opened::Ok) {
-        close();
-        healing_ = false;
-        throw std::runtime_error(err);
-    }
     for (auto& [key, h] : known) pending_.try_emplace(key, std::move(h));
+    std::string err;
+    try {
+        close();
+        moveAside();
+        Log::error("preference store " + file_.string() + " is damaged (" + why + "); kept as " +
+                   quarantined_->string() + "; a fresh save goes on with the " + std::to_string(known.size()) +
+                   " values that could be read");
+        if (open(err) != Opened::Ok) throw std::runtime_error(err);
+    } catch (const std::exception& e) {
+        // Runs from a save in the middle of play too (or from the closing checkpoint): no throw here.
+        close();
+        Log::error("preference store " + file_.string() + ": cannot start a fresh save (" + e.what() +
+                   "); every value is kept in memory");
+        healing_ = false;
+        failing_ = true;
+        return false;
+    }
     ++heals_;
     healNotice_ =
         "Your save file was damaged. It has been repaired and everything that could still be read was kept.";
