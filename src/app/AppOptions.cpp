@@ -19,7 +19,7 @@ const char* appUsage() {
            "  --bot                   the auto player plays (in the window, or headless)\n"
            "  --fullscreen, --windowed  start full screen or in a window (F11 or Alt+Enter switch)\n"
            "  --stats                 print start-up time, memory and idle CPU figures at the end\n"
-           "  --mode story|boss|survival  --level 1-1  --hero 0|1  --difficulty 0|1|2  --runs N\n"
+           "  --mode story|boss|survival  --level 1-1 (boss: b1-1)  --hero 0|1  --difficulty 0|1|2  --runs N\n"
            "  --max-seconds S (survival: game seconds before a run is called off, default 1800)\n"
            "  --data-dir DIR          where the save and the log live\n"
            "  --server URL            web service base address (none: offline)\n"
@@ -35,6 +35,7 @@ const char* appUsage() {
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
+    bool levelGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -80,6 +81,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.mode = s;
         } else if (a == "--level") {
             if (!value(o.level)) return std::nullopt;
+            levelGiven = true;
         } else if (a == "--hero") {
             if (!number(0, 1, n)) return std::nullopt;
             o.hero = static_cast<int>(n);
@@ -138,6 +140,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    // The first level of the mode when none is named: boss battles have their own codes.
+    if (!levelGiven && o.mode == "boss") o.level = "b1-1";
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     return o;
 }

@@ -213,6 +213,7 @@ TEST(OutsideInputTest, ServerAddressesAndDataDirsAreCheckedAsSuch) {
         EXPECT_EQ(err.find("pass"), std::string::npos) << "a password is never repeated: " << err;
     }
     std::string err;
+    EXPECT_EQ(parseAppOptions({"--mode", "boss"}, err)->level, "b1-1") << "each mode starts at its own first level";
     EXPECT_FALSE(parseAppOptions({"--data-dir", ""}, err));
     EXPECT_NE(err.find("--data-dir"), std::string::npos);
     EXPECT_FALSE(parseAppOptions({"--level", "1-1", std::string(100000, 'z')}, err));
