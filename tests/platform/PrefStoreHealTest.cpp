@@ -26,8 +26,8 @@ std::map<std::string, std::string> writeSave(const std::filesystem::path& file, 
     for (int i = 0; i < count; ++i) {
         char key[32];
         std::snprintf(key, sizeof key, "Record%03d", i);
-        values[key] = "{\"n\":" + std::to_string(i) + ",\"pad\":\"" + std::string(1500, static_cast<char>('a' + i % 26)) +
-                      "\"}";
+        const std::string pad(1500, static_cast<char>('a' + i % 26));
+        values[key] = "{\"n\":" + std::to_string(i) + ",\"pad\":\"" + pad + "\"}";
         s.setString(key, values[key]);
         s.commit();
     }
