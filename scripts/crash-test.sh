@@ -22,7 +22,7 @@ read_save() {
 import json, sqlite3, sys
 path = sys.argv[1]
 try:
-    db = sqlite3.connect("file:" + path + "?mode=ro", uri=True)
+    db = sqlite3.connect(path)
     check = db.execute("PRAGMA integrity_check").fetchone()[0]
     if check != "ok":
         print("FAULT integrity_check: " + check); sys.exit()
@@ -93,7 +93,11 @@ for ((t = 1; t <= trials; t++)); do
   # 128 + 9: the kill found it running; anything else, it had ended by itself.
   [ "$rc" -eq 137 ] && kills=$((kills + 1))
   [ -f "$dir/prefs.sqlite3" ] || continue  # died before the save was made
-  after=$(read_save "$dir/prefs.sqlite3")
+  # Checked on a copy: opening the log left by a killed game writes to it, and the next start must
+  # see exactly what the death left.
+  rm -rf "$work/check" && mkdir "$work/check"
+  cp "$dir"/prefs.sqlite3* "$work/check/"
+  after=$(read_save "$work/check/prefs.sqlite3")
   fault=""
   if [[ $after == FAULT* ]]; then
     fault=${after#FAULT }
