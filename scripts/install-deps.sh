@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   xvfb xauth
   libssl-dev libpq-dev postgresql wrk
+  clang libfuzzer-14-dev
 )
 
 missing=()

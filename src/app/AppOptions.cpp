@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/LevelCode.h"
+#include "app/ServerAddress.h"
+
 namespace {
 bool toInt(const std::string& s, long long lo, long long hi, long long& out) {
     auto res = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -18,7 +21,7 @@ const char* appUsage() {
            "  --bot                   the auto player plays (in the window, or headless)\n"
            "  --fullscreen, --windowed  start full screen or in a window (F11 or Alt+Enter switch)\n"
            "  --stats                 print start-up time, memory and idle CPU figures at the end\n"
-           "  --mode story|boss|survival  --level 1-1  --hero 0|1  --difficulty 0|1|2  --runs N\n"
+           "  --mode story|boss|survival  --level 1-1 (boss: b1-1)  --hero 0|1  --difficulty 0|1|2  --runs N\n"
            "  --max-seconds S (survival: game seconds before a run is called off, default 1800)\n"
            "  --data-dir DIR          where the save and the log live\n"
            "  --server URL            web service base address (none: offline)\n"
@@ -39,6 +42,7 @@ const char* appUsage() {
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
+    bool levelGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -53,7 +57,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             std::string v;
             if (!value(v)) return false;
             if (!toInt(v, lo, hi, out)) {
-                error = a + ": not a number in " + std::to_string(lo) + ".." + std::to_string(hi) + ": " + v;
+                error = a + ": not a number in " + std::to_string(lo) + ".." + std::to_string(hi) + ": " +
+                        quoteShort(v);
                 return false;
             }
             return true;
@@ -83,6 +88,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.mode = s;
         } else if (a == "--level") {
             if (!value(o.level)) return std::nullopt;
+            levelGiven = true;
         } else if (a == "--hero") {
             if (!number(0, 1, n)) return std::nullopt;
             o.hero = static_cast<int>(n);
@@ -104,15 +110,17 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.seed = static_cast<std::uint64_t>(n);
         } else if (a == "--data-dir") {
             if (!value(s)) return std::nullopt;
+            // An empty value would quietly fall back to the home save.
+            if (s.empty()) {
+                error = "--data-dir needs a folder (an empty value is no folder)";
+                return std::nullopt;
+            }
             o.dataDir = s;
         } else if (a == "--server") {
             if (!value(s)) return std::nullopt;
-            if (s.rfind("http://", 0) != 0 && s.rfind("https://", 0) != 0) {
-                error = "--server must be an http:// or https:// address";
-                return std::nullopt;
-            }
-            while (!s.empty() && s.back() == '/') s.pop_back();
-            o.serverUrl = s;
+            auto address = parseServerAddress(s, error);
+            if (!address) return std::nullopt;
+            o.serverUrl = *address;
         } else if (a == "--test-store") {
             if (!value(s)) return std::nullopt;
             if (s != "complete" && s != "fail" && s != "cancel") {
@@ -142,7 +150,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(s)) return std::nullopt;
             o.screenshot = s;
         } else {
-            error = "unknown option " + a;
+            error = "unknown option " + quoteShort(a);
             return std::nullopt;
         }
     }
@@ -176,6 +184,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    // The first level of the mode when none is named: boss battles have their own codes.
+    if (!levelGiven && o.mode == "boss") o.level = "b1-1";
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     return o;
 }

@@ -1,5 +1,6 @@
 #include "app/BotRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelCode.h"
 #include "app/ReplayFile.h"
 
 #include "data/DataHolder.h"
@@ -52,19 +54,26 @@ bool parseLevel(const AppOptions& o, Selection& s, std::string& error) {
         s.code = "survival";
         return true;
     }
-    std::string text = o.level;
-    if (!text.empty() && text.front() == 'b') text.erase(0, 1);
-    const auto dash = text.find('-');
-    try {
-        if (dash == std::string::npos) throw std::invalid_argument("no dash");
-        s.map = std::stoi(text.substr(0, dash));
-        s.level = std::stoi(text.substr(dash + 1));
-    } catch (const std::exception&) {
-        error = "--level must look like 1-3 (or b1-3 for a boss battle): " + o.level;
+    LevelCode code;
+    if (!LevelCode::parse(o.level, code) || code.boss != (s.mode == 1)) {
+        error = std::string("--level must be ") + (s.mode == 1 ? "bC-N, as b1-3, for a boss battle" : "C-N, as 1-3") +
+                ": " + quoteShort(o.level);
         return false;
     }
-    s.code = (s.mode == 1 ? "b" : "") + std::to_string(s.map) + "-" + std::to_string(s.level);
+    s.map = code.map;
+    s.level = code.level;
+    s.code = code.text();
     return true;
+}
+
+// A level the game does not have would be paid for and played empty.
+bool knownLevel(const Selection& s, std::string& error) {
+    if (s.mode == 2) return true;
+    const std::vector<std::string> codes = LevelCode::shipped(s.mode == 1);
+    if (std::find(codes.begin(), codes.end(), s.code) != codes.end()) return true;
+    error = "there is no " + std::string(s.mode == 1 ? "boss battle " : "level ") + s.code + "; the game has " +
+            LevelCode::ranges(codes);
+    return false;
 }
 
 // Who plays a level: the auto player (its commands noted into `record` when there is one), or a
@@ -133,6 +142,9 @@ public:
         if (!stepUntil([this] { return scene() == "GamePlay" && gameManager(); }, kSceneFrames)) return false;
         const auto start = std::chrono::steady_clock::now();
         const long long framesAtStart = frames_;
+        const PlayerData* player = DataHolder::Instance() ? DataHolder::Instance()->playerData.get() : nullptr;
+        goldAtStart_ = player ? player->gold : 0;
+        rubyAtStart_ = player ? player->ruby : 0;
         GameManager* attached = nullptr;
         double levelStart = zb::Time::time();
         timedOut = false;
@@ -187,6 +199,14 @@ public:
         GameResult* result = GameResult::ins.get();
         const bool win = !timedOut && result && result->groupWin && result->groupWin->activeSelf();
         const UIHeroInfo* hud = UIHeroInfo::Instance();
+        // A run called off by the time limit never reaches the result screen, which is what pays the
+        // pick-ups: its line says what reached the wallet, not what lay in the hero's pockets.
+        int gold = GameSave::getCoin, ruby = GameSave::getRuby;
+        if (timedOut) {
+            const PlayerData* player = DataHolder::Instance() ? DataHolder::Instance()->playerData.get() : nullptr;
+            gold = player ? player->gold - goldAtStart_ : 0;
+            ruby = player ? player->ruby - rubyAtStart_ : 0;
+        }
         char line[1024];
         std::snprintf(line, sizeof line,
             "{\"level\":\"%s\",\"mode\":\"%s\",\"hero\":%d,\"difficulty\":%d,\"win\":%s,\"stars\":%d,"
@@ -194,7 +214,7 @@ public:
             "\"wall_ms\":%.0f%s}\n",
             s.code.c_str(), o_.mode.c_str(), o_.hero, o_.difficulty, win ? "true" : "false",
             result && !timedOut ? result->numStar : 0, result && !timedOut ? result->timeRemaining : 0,
-            GameSave::getCoin, GameSave::getRuby, GameSave::getExp, gm ? gm->kills : 0, hud ? hud->comboMax : 0,
+            gold, ruby, GameSave::getExp, gm ? gm->kills : 0, hud ? hud->comboMax : 0,
             levelFrames_, wallMs_, timedOut ? ",\"ended\":\"time limit\"" : "");
         std::fputs(line, stdout);
         std::fflush(stdout);
@@ -241,6 +261,8 @@ private:
     zb::SceneLookup<GameManager> gameManager_;
     long long frames_ = 0;
     long long levelFrames_ = 0;
+    int goldAtStart_ = 0;
+    int rubyAtStart_ = 0;
     double wallMs_ = 0.0;
 };
 
@@ -300,7 +322,7 @@ int playRuns(const AppOptions& options, const Selection& selection, Drive& drive
 int runBot(const AppOptions& options) {
     Selection selection;
     std::string error;
-    if (!parseLevel(options, selection, error)) {
+    if (!parseLevel(options, selection, error) || !knownLevel(selection, error)) {
         std::fprintf(stderr, "zorvik: %s\n", error.c_str());
         return 2;
     }
@@ -365,10 +387,18 @@ int runReplay(const AppOptions& options) {
     o.maxSeconds = file.maxSeconds;
     o.seed = file.seed;
     Selection selection;
-    if (!parseLevel(o, selection, error) || selection.mode != file.numModeGame ||
+    if (!parseLevel(o, selection, error)) {
+        std::fprintf(stderr, "zorvik: replay file %s: %s\n", options.replay.string().c_str(), error.c_str());
+        return 2;
+    }
+    if (selection.mode != file.numModeGame ||
         (selection.mode != 2 && (selection.map != file.map || selection.level != file.levelNumber))) {
         std::fprintf(stderr, "zorvik: replay file %s: the selection does not agree with itself\n",
                      options.replay.string().c_str());
+        return 2;
+    }
+    if (!knownLevel(selection, error)) {
+        std::fprintf(stderr, "zorvik: replay file %s: %s\n", options.replay.string().c_str(), error.c_str());
         return 2;
     }
     Drive drive;
@@ -390,7 +420,9 @@ int runReplay(const AppOptions& options) {
     if (!same) {
         std::fprintf(stderr, "zorvik: the replay ended otherwise than the recorded run (%zu lines, %zu recorded)\n",
                      drive.lines.size(), file.results.size());
-        for (const std::string& r : file.results) std::fprintf(stderr, "  recorded: %s\n", r.c_str());
+        for (const std::string& r : file.results) {
+            std::fprintf(stderr, "  recorded: %s\n", r.size() <= 200 ? r.c_str() : (r.substr(0, 200) + "...").c_str());
+        }
         return code == 0 ? 1 : code;
     }
     return code;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/LevelCode.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -110,7 +112,8 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
     }
     if (!readInt(j, "seed", 0, INT64_MAX, n, error)) return false;
     r.seed = static_cast<std::uint64_t>(n);
-    if (!readInt(j, "clockStart", 0, INT64_MAX, n, error)) return false;
+    // A device clock between the years 2000 and 2200: anything else makes dates no calendar has.
+    if (!readInt(j, "clockStart", kEarliestClock, kLatestClock, n, error)) return false;
     r.clockStart = static_cast<std::time_t>(n);
     if (!readInt(j, "utcOffset", -86400, 86400, n, error)) return false;
     r.utcOffset = static_cast<long>(n);
@@ -124,7 +127,7 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
     const char* where = "the selection";
     if (!readString(sel, "mode", r.mode, error, where)) return false;
     if (r.mode != "story" && r.mode != "boss" && r.mode != "survival") {
-        error = "unknown mode in the selection: " + r.mode;
+        error = "unknown mode in the selection: " + quoteShort(r.mode);
         return false;
     }
     if (!readString(sel, "level", r.level, error, where)) return false;
@@ -180,7 +183,8 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
             c.arg = static_cast<int>(arg);
         }
         if (!PlayerCommands::known(c.name, c.arg)) {
-            error = at + " is no command of a level: " + c.name + (c.arg ? " " + std::to_string(c.arg) : "");
+            error = at + " is no command of a level: " + quoteShort(c.name) +
+                    (c.arg ? " " + std::to_string(c.arg) : "");
             return false;
         }
         if (!r.commands.empty() && c.frame < r.commands.back().frame) {
@@ -234,6 +238,11 @@ bool ReplayFile::load(const std::filesystem::path& file, ReplayFile& out, std::s
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "no replay file " + file.string();
+        return false;
+    }
+    // A recorded run is a few hundred kilobytes; a huge file is no replay and is not read into memory.
+    if (const auto size = std::filesystem::file_size(file, ec); ec || size > kMaxBytes) {
+        error = "replay file " + file.string() + " is larger than " + std::to_string(kMaxBytes >> 20) + " MB";
         return false;
     }
     std::ifstream in(file, std::ios::binary);

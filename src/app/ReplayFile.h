@@ -11,6 +11,9 @@
 // and every command the player sent, each on its frame. Stored as a small JSON text.
 struct ReplayFile {
     static constexpr int kVersion = 1;
+    static constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    static constexpr long long kEarliestClock = 946684800;   // 2000-01-01
+    static constexpr long long kLatestClock = 7258118400;    // 2200-01-01
 
     int version = kVersion;
     std::uint64_t seed = 0;

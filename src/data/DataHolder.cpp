@@ -30,6 +30,7 @@
 #include "platform/core/FindInstance.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/store/ContentLoad.h"
 #include "ui/TutorialData.h"
 
@@ -308,7 +309,8 @@ void DataHolder::pushScore(int time, const std::string& level_id) {
                      {"time", std::to_string(time)}};
     startRoutine(callAPI(
         apiUrl("/zorvik-brawl2/pushHightScore.php"), std::move(fields),
-        [](const std::string& reply) { zb::Log::info(reply); }, [](const std::string&) { zb::Log::info("fail"); }));
+        [](const std::string& reply) { zb::Log::info("score upload: " + zb::HttpClient::forLog(reply)); },
+        [](const std::string&) { zb::Log::info("fail"); }));
 }
 
 std::vector<DataModel*> DataHolder::allRecords() const {

@@ -4,6 +4,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/store/PrefStore.h"
 #include "platform/store/Quarantine.h"
 
@@ -105,7 +106,7 @@ void DataModel::loadFromRemotePath(const std::string& path, bool reportBeforeSav
     db->getData(
         path,
         [this, reportBeforeSave, path](const std::string& text) {
-            zb::Log::info("remote " + path + ": " + text);
+            zb::Log::info("remote " + path + ": " + zb::HttpClient::forLog(text));
             overwriteFromJson(text);
             if (reportBeforeSave) reportRemoteLoad("success");
             save();

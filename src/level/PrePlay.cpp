@@ -179,6 +179,18 @@ void PrePlay::getScoreData(const std::string& level_id) {
         [failed](const std::string&) { failed(); }));
 }
 
+std::string PrePlay::shownName(const std::string& name) {
+    // The name column holds about this many letters; a longer name from the server is cut, at a
+    // whole UTF-8 character.
+    constexpr std::size_t kShownLetters = 14;
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+        if (letters++ == kShownLetters) return name.substr(0, i) + "...";
+    }
+    return name;
+}
+
 std::optional<std::vector<PrePlay::HightScoreDataSave>> PrePlay::readRows(const std::string& reply) {
     const auto j = nlohmann::json::parse(reply, nullptr, false);
     if (j.is_discarded() || !j.is_array()) return std::nullopt;
@@ -202,6 +214,7 @@ std::optional<std::vector<PrePlay::HightScoreDataSave>> PrePlay::readRows(const 
             !field(r, "created", row.created) || !field(r, "modified", row.modified)) {
             return std::nullopt;
         }
+        row.name = shownName(row.name);
         rows.push_back(std::move(row));
     }
     return rows;

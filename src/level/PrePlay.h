@@ -97,6 +97,8 @@ public:
     static std::optional<std::vector<HightScoreDataSave>> readRows(const std::string& reply);
     // Decimal seconds as "2m5s".
     static std::string timeText(const std::string& seconds);
+    // A leaderboard name as the row shows it: cut to the width of the name column.
+    static std::string shownName(const std::string& name);
 
 private:
     bool payAndLoad();

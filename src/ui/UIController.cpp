@@ -12,6 +12,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/core/Input.h"
+#include "platform/store/PrefStore.h"
+#include "ui/NotificationPopup.h"
 #include "ui/RateUs.h"
 
 namespace {
@@ -37,6 +39,13 @@ UIController* UIController::Instance() { return zb::findInstance(instance_); }
 void UIController::start() {
     instance_ = ref<UIController>();
     if (PlayerData* p = player(); p && p->name.empty()) setShown(enterYourName, true);
+    // A save that healed (while loading, or at a save during the last fight) is told once, here.
+    if (const std::string notice = zb::PrefStore::get().takeHealNotice(); !notice.empty()) {
+        if (NotificationPopup* note = NotificationPopup::instance.get()) {
+            note->onShow(notice);
+            healNoticeShown_ = true;
+        }
+    }
 
     if (GameSave::isNextGame) {
         openNextLevel();
@@ -108,7 +117,8 @@ void UIController::update() {
 
 void UIController::checkRate() {
     PlayerData* p = player();
-    if (p && p->canShowRate()) {
+    // The rate prompt would cover the word about the repaired save; it waits for another visit.
+    if (p && p->canShowRate() && !healNoticeShown_) {
         if (RateUs* rate = RateUs::ins.get()) rate->onShow();
     }
     DataHolder* hub = DataHolder::Instance();

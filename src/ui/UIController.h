@@ -77,6 +77,7 @@ private:
 
     // The return's bonus was paid on this visit.
     bool bonusPaid_ = false;
+    bool healNoticeShown_ = false;  // the word about a repaired save is up on this visit
 
     static inline zb::Ref<UIController> instance_;
 

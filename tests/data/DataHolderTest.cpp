@@ -214,6 +214,41 @@ TEST_F(DataHolderTest, PushScoreSendsItsFieldsInOrderEvenWithAnEmptyName) {
     web.stop();
 }
 
+// Whatever the server answers, the log keeps a short line of it: a 64 MB reply is refused, a long
+// one that fits is quoted by its start.
+TEST_F(DataHolderTest, PushScoreLogsAShortLineWhateverTheReply) {
+    zbtest::LocalHttpServer web;
+    std::size_t replyBytes = 0;
+    web.server.Post("/zorvik-brawl2/pushHightScore.php", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(replyBytes, "text/plain", [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+            static const std::string block(64 * 1024, 'x');
+            return sink.write(block.data(), std::min(length, block.size()));
+        });
+    });
+    ASSERT_TRUE(web.start());
+    zb::EngineOptions online;
+    online.serverUrl = web.base();
+    restart(online);
+    engine->clock().pin(kToday);
+    hub = &zb::GameObject::create("DataHolder")->addComponent<DataHolder>();
+    engine->step();
+    for (const std::size_t bytes : {std::size_t{64} << 20, std::size_t{900} << 10}) {
+        SCOPED_TRACE(bytes);
+        replyBytes = bytes;
+        engine->log().clearLines();
+        hub->pushScore(97, "1-3-2");
+        ASSERT_TRUE(engine->runUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return engine->log().contains("score upload") || engine->log().contains("error:");
+            },
+            10000));
+        for (const auto& line : engine->log().lines()) EXPECT_LT(line.text.size(), 400u);
+    }
+    engine.reset();
+    web.stop();
+}
+
 TEST_F(DataHolderTest, RemoteRefreshFallsBackToTheStoreAndReports) {
     // No remote source answers: each definition reloads its stored copy and counts one load.
     hub->brakkon_playerDefine->baseHp = 1;  // not saved: the store still holds the shipped value

@@ -377,3 +377,21 @@ TEST_F(PrePlayTest, SkipWithoutATicketShowsWhyAndHomeClosesTheMenusResult) {
 }
 
 }  // namespace
+
+// A name from the server is cut to the name column, at a whole character.
+TEST(PrePlayNameTest, LongLeaderboardNamesAreCutToTheColumn) {
+    std::string fourteenAccents, fifteenAccents;
+    for (int i = 0; i < 14; ++i) fourteenAccents += "\xc3\xa9";
+    fifteenAccents = fourteenAccents + "\xc3\xa9";
+    struct Case {
+        std::string name, shown;
+    };
+    const std::vector<Case> cases = {
+        {"Ann", "Ann"},
+        {"", ""},
+        {fourteenAccents, fourteenAccents},
+        {fifteenAccents, fourteenAccents + "..."},
+        {std::string(10 << 20, 'x'), std::string(14, 'x') + "..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrePlay::shownName(c.name), c.shown) << c.name.substr(0, 40);
+}

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "platform/net/HttpClient.h"
 #include "support/LocalHttpServer.h"
 
@@ -46,6 +48,16 @@ protected:
             std::unique_lock lock(gateMutex);
             gateCv.wait_for(lock, std::chrono::seconds(5), [this] { return gateOpen; });
             res.set_content("late", "text/plain");
+        });
+        // A server that sends a reply of the asked size without holding it.
+        server.Post("/huge", [](const httplib::Request& req, httplib::Response& res) {
+            const std::size_t total = std::stoull(req.get_param_value("bytes"));
+            res.set_content_provider(total, "text/plain", [](std::size_t offset, std::size_t length,
+                                                             httplib::DataSink& sink) {
+                static const std::string block(64 * 1024, 'x');
+                (void)offset;
+                return sink.write(block.data(), std::min(length, block.size()));
+            });
         });
         ASSERT_TRUE(web.start());
     }
@@ -211,3 +223,38 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsOutstandingRequests) {
 }
 
 }  // namespace
+
+long peakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A broken or hostile server sends more than any reply of the web service: the reply is cut off at
+// the client's limit and counts as a network failure, and the memory stays small while it comes.
+TEST_F(HttpClientTest, AReplyOverTheLimitIsCutOffAsANetworkFailure) {
+    const long peakBefore = peakMemoryKb();
+    struct Case {
+        std::size_t bytes;
+        bool fails;
+    };
+    for (const Case c : {Case{64u << 20, true}, Case{(1u << 20) + 1, true}, Case{1u << 20, false}}) {
+        SCOPED_TRACE(c.bytes);
+        std::optional<zb::HttpResponse> got;
+        client->postForm(url("/huge"), {{"bytes", std::to_string(c.bytes)}}, [&](const zb::HttpResponse& r) {
+            got = r;
+        });
+        ASSERT_TRUE(pollUntil([&] { return got.has_value(); }, 10000));
+        EXPECT_EQ(got->networkError, c.fails);
+        if (c.fails) {
+            EXPECT_NE(got->error.find("longer than 1048576 bytes"), std::string::npos) << got->error;
+            EXPECT_TRUE(got->body.empty());
+        } else {
+            EXPECT_EQ(got->body.size(), c.bytes);
+        }
+    }
+    EXPECT_LT(peakMemoryKb() - peakBefore, 16 * 1024) << "a 64 MB reply was held in memory";
+    const std::string reply(5000, 'r');
+    EXPECT_LE(zb::HttpClient::forLog(reply).size(), 220u);
+    EXPECT_EQ(zb::HttpClient::forLog("short"), "short");
+}

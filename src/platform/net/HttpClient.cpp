@@ -13,10 +13,6 @@ struct CurlGlobal {
 };
 void ensureCurl() { static CurlGlobal global; }
 
-std::size_t collect(char* data, std::size_t size, std::size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
-}
 }  // namespace
 
 struct HttpClient::Request {
@@ -25,12 +21,26 @@ struct HttpClient::Request {
     curl_slist* headers = nullptr;
     std::string body;
     std::string reply;
+    std::size_t maxReply = 0;
+    bool tooLong = false;
     Callback done;
     bool failedAtStart = false;
     std::string startError;
     bool complete = false;
     HttpResponse response;
 };
+
+// Returning less than was given makes curl stop the transfer with a write error.
+std::size_t HttpClient::collect(char* data, std::size_t size, std::size_t n, void* request) {
+    auto& r = *static_cast<Request*>(request);
+    const std::size_t bytes = size * n;
+    if (bytes > r.maxReply - r.reply.size()) {
+        r.tooLong = true;
+        return 0;
+    }
+    r.reply.append(data, bytes);
+    return bytes;
+}
 
 HttpClient::HttpClient() : HttpClient(Options{}) {}
 
@@ -42,6 +52,12 @@ HttpClient::HttpClient(Options options) : options_(options) {
 HttpClient::~HttpClient() {
     cancelAll();
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+std::string HttpClient::forLog(const std::string& reply) {
+    constexpr std::size_t kShown = 200;
+    if (reply.size() <= kShown) return reply;
+    return reply.substr(0, kShown) + "... (" + std::to_string(reply.size()) + " bytes)";
 }
 
 std::string HttpClient::encodeForm(const Fields& fields) {
@@ -90,7 +106,8 @@ HttpClient::RequestId HttpClient::postForm(const std::string& url, const Fields&
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &r->reply);
+        r->maxReply = options_.maxReplyBytes;
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, r.get());
         curl_easy_setopt(e, CURLOPT_PRIVATE, r.get());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         if (curl_multi_add_handle(multi, e) != CURLM_OK) {
@@ -125,7 +142,10 @@ void HttpClient::poll() {
                 resp.body = std::move(r->reply);
             } else {
                 resp.networkError = true;
-                resp.error = curl_easy_strerror(msg->data.result);
+                resp.error = r->tooLong ? "the reply is longer than " + std::to_string(r->maxReply) + " bytes"
+                                        : curl_easy_strerror(msg->data.result);
+                r->reply.clear();
+                r->reply.shrink_to_fit();
             }
             finish(*r, std::move(resp));
         }

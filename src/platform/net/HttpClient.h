@@ -27,6 +27,9 @@ public:
     struct Options {
         long connectTimeoutMs = 5000;
         long totalTimeoutMs = 15000;
+        // A longer reply is cut off and reported as a network failure: no reply of the web service
+        // comes near it, and a broken or hostile server must not fill the memory.
+        std::size_t maxReplyBytes = 1 << 20;
     };
 
     HttpClient();
@@ -44,11 +47,15 @@ public:
     const Options& options() const { return options_; }
     void setOptions(Options o) { options_ = o; }
 
+    // At most the first 200 characters of a reply, for a log line.
+    static std::string forLog(const std::string& reply);
+
     // "a=1&b=x%20y": fields URL-encoded, in order.
     static std::string encodeForm(const Fields& fields);
 
 private:
     struct Request;
+    static std::size_t collect(char* data, std::size_t size, std::size_t n, void* request);
     void finish(Request& r, HttpResponse response);
     void release(Request& r);
 

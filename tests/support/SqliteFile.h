@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace zbtest {
+
+// Raw work on an SQLite file behind the game's back, as a damaged disk or another program would.
+void zeroPage(const std::filesystem::path& file, long page, long pageSize = 4096);  // page 1 is the first
+long pageCount(const std::filesystem::path& file, long pageSize = 4096);
+void execSql(const std::filesystem::path& file, const std::string& sql);
+// "ok", or what SQLite's integrity check found.
+std::string integrityCheck(const std::filesystem::path& file);
+
+}  // namespace zbtest
