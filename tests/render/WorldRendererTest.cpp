@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/ArtRegistry.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/render/WorldRenderer.h"
+#include "render/ArtTarget.h"
 #include "scenes/GameScenes.h"
 
 using namespace zb;
@@ -311,4 +314,50 @@ TEST_F(WorldRendererTest, AStoryLevelMidWaveDrawsAFullFrame) {
     if (const char* out = std::getenv("ZB_SNAPSHOT_DIR")) {
         EXPECT_TRUE(target.save(std::filesystem::path(out) / "story-mid-wave.png"));
     }
+}
+
+// The fight drawn with fighters and shadows from the pose cache looks as it does from their shapes:
+// at three moments of a wave, on the first frame (a few pictures rasterised, the rest painted) and
+// once every picture on screen is kept.
+TEST_F(WorldRendererTest, AFightFrameLooksTheSameFromThePoseCache) {
+    GameManager* gm = playCrowdedLevel();
+    ASSERT_TRUE(gm);
+    for (int i = 0; i < 60 * 40 && gm->enemiesPlaying.size() < 4; ++i) engine->step();
+    frames(60);
+    ASSERT_GE(gm->enemiesPlaying.size(), 2u);
+
+    zbtest::ArtTarget plain, cached;
+    ASSERT_TRUE(plain.ok() && cached.ok());
+    const auto draw = [](zbtest::ArtTarget& t) {
+        t.clear();
+        WorldRenderer::draw(t.painter());
+        CanvasRenderer::draw(t.painter());
+        t.flush();
+        t.painter().endFrame();
+    };
+    for (int moment = 0; moment < 3; ++moment) {
+        SpriteCache::setEnabled(false);
+        draw(plain);
+        SpriteCache::setEnabled(true);
+        const auto a = plain.pixels();
+        for (int pass = 0; pass < 4; ++pass) {
+            draw(cached);
+            if (pass != 0 && pass != 3) continue;
+            const auto b = cached.pixels();
+            int worst = 0, off = 0;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                int d = 0;
+                for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
+                worst = std::max(worst, d);
+                off += d > 2;
+            }
+            // Copies land where the shapes would; only rounding of half-covered colours may differ.
+            EXPECT_LE(worst, 8) << "moment " << moment << " pass " << pass;
+            EXPECT_LT(off, static_cast<int>(a.size() / 2000)) << "moment " << moment << " pass " << pass;
+        }
+        frames(23);
+    }
+    // Fighters and shadows really came from the cache.
+    EXPECT_GT(cached.painter().poses().size(), 8u);
+    EXPECT_GT(cached.painter().poses().hits(), 20u);
 }

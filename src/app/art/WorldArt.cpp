@@ -194,7 +194,7 @@ void shadow(const zb::ArtContext& ctx, float width) {
     const float rx = w * 0.5f, ry = w * 0.12f;
     steadyPicture(at, "shadow/" + std::to_string(static_cast<int>(w)) + "/" + std::to_string(static_cast<int>(k * 32.0f)),
                   -rx - 2.0f, -ry - 2.0f, rx + 2.0f, ry + 2.0f, [rx, ry, k](const zb::ArtContext& c) {
-                      c.painter.ellipse(c.screen.x, c.screen.y, rx, ry, Color::rgba(0, 0, 0, 0.28f * k), 20);
+                      c.painter.ellipse(c.screen.x, c.screen.y, rx, ry, Color::rgba(0, 0, 0, 0.28f * k));
                   });
 }
 
