@@ -316,9 +316,10 @@ TEST_F(WorldRendererTest, AStoryLevelMidWaveDrawsAFullFrame) {
     }
 }
 
-// The fight drawn with fighters and shadows from the pose cache looks as it does from their shapes:
-// at three moments of a wave, on the first frame (a few pictures rasterised, the rest painted) and
-// once every picture on screen is kept.
+// The fight drawn with fighters, shadows and coins from the pose cache looks as it does from their
+// shapes: at three moments of a wave, on the first frame (a few pictures rasterised, the rest
+// painted) and once every picture on screen is kept. An edge may land a pixel over (the software
+// renderer rounds a shape's tip by where it sits), a shape may not.
 TEST_F(WorldRendererTest, AFightFrameLooksTheSameFromThePoseCache) {
     GameManager* gm = playCrowdedLevel();
     ASSERT_TRUE(gm);
@@ -335,6 +336,11 @@ TEST_F(WorldRendererTest, AFightFrameLooksTheSameFromThePoseCache) {
         t.flush();
         t.painter().endFrame();
     };
+    const auto apart = [](Uint32 p, Uint32 q) {
+        int d = 0;
+        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+        return d;
+    };
     for (int moment = 0; moment < 3; ++moment) {
         SpriteCache::setEnabled(false);
         draw(plain);
@@ -344,20 +350,26 @@ TEST_F(WorldRendererTest, AFightFrameLooksTheSameFromThePoseCache) {
             draw(cached);
             if (pass != 0 && pass != 3) continue;
             const auto b = cached.pixels();
-            int worst = 0, off = 0;
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                int d = 0;
-                for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
-                worst = std::max(worst, d);
-                off += d > 2;
+            int off = 0, misplaced = 0;
+            for (int y = 1; y < 719; ++y) {
+                for (int x = 1; x < 1279; ++x) {
+                    const Uint32 pa = a[static_cast<std::size_t>(y * 1280 + x)];
+                    const int d = apart(pa, b[static_cast<std::size_t>(y * 1280 + x)]);
+                    off += d > 2;
+                    if (d <= 8) continue;
+                    bool near = false;
+                    for (int dy = -1; dy <= 1 && !near; ++dy) {
+                        for (int dx = -1; dx <= 1 && !near; ++dx) near = apart(pa, b[static_cast<std::size_t>((y + dy) * 1280 + x + dx)]) <= 8;
+                    }
+                    misplaced += near ? 0 : 1;
+                }
             }
-            // Copies land where the shapes would; only rounding of half-covered colours may differ.
-            EXPECT_LE(worst, 8) << "moment " << moment << " pass " << pass;
+            EXPECT_EQ(misplaced, 0) << "moment " << moment << " pass " << pass;
             EXPECT_LT(off, static_cast<int>(a.size() / 2000)) << "moment " << moment << " pass " << pass;
         }
         frames(23);
     }
-    // Fighters and shadows really came from the cache.
+    // The pictures really came from the cache.
     EXPECT_GT(cached.painter().poses().size(), 8u);
     EXPECT_GT(cached.painter().poses().hits(), 20u);
 }

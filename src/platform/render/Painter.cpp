@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/render/SpriteCache.h"
@@ -280,7 +281,11 @@ SpriteCache& Painter::sprites() {
 }
 
 SpriteCache& Painter::poses() {
-    if (!poses_) poses_ = std::make_unique<SpriteCache>(r_, kPoseBudget);
+    if (!poses_) {
+        // ZB_POSE_CACHE=0 keeps nothing, so the world is painted from its shapes: to measure against.
+        const char* off = std::getenv("ZB_POSE_CACHE");
+        poses_ = std::make_unique<SpriteCache>(r_, off && std::string(off) == "0" ? 0u : kPoseBudget);
+    }
     return *poses_;
 }
 
