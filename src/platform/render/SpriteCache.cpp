@@ -191,11 +191,7 @@ bool SpriteCache::draw(const SDL_FRect& rect, std::uint32_t rgba, int state, con
 }
 
 bool SpriteCache::copy(const Entry& e, int x, int y) {
-    if (!e.texture) {
-        ++misses_;
-        return false;
-    }
-    ++hits_;
+    if (!e.texture) return false;
     const SDL_Rect dst{x + e.crop.x, y + e.crop.y, e.crop.w, e.crop.h};
     SDL_RenderCopy(r_, e.texture, nullptr, &dst);
     return true;
@@ -209,11 +205,12 @@ bool SpriteCache::drawSteady(int x, int y, std::uint32_t rgba, const std::string
     if (auto it = entries_.find(key); it != entries_.end()) {
         e = &it->second;
         lru_.splice(lru_.begin(), lru_, e->lru);
+        ++(e->texture ? hits_ : misses_);
     } else {
+        ++misses_;
         const SDL_Rect b = box();
         if (fresh_ >= kFreshPerFrame || b.w <= 0 || b.h <= 0 ||
             static_cast<std::size_t>(b.w) * static_cast<std::size_t>(b.h) > budget_ / kMaxShare) {
-            ++misses_;
             return false;
         }
         ++fresh_;

@@ -67,7 +67,7 @@ public:
     static constexpr std::size_t kDefaultBudget = 4u * 1024u * 1024u;
     static constexpr int kFreshPerFrame = 4;
 
-    // Pictures found in the cache and pictures painted or rasterised for want of one, since the start.
+    // World pictures copied from the cache, and those rasterised or painted for want of a copy.
     std::uint64_t hits() const { return hits_; }
     std::uint64_t misses() const { return misses_; }
 
