@@ -69,7 +69,7 @@ bool SpriteCache::readInto(SDL_Texture* target, const SDL_FRect& local, int w, i
 }
 
 SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& local, int w, int h, double seconds,
-                                           const PaintFn& paint, bool steady) {
+                                           const PaintFn& paint, bool probe, bool crop) {
     SDL_Texture* previous = SDL_GetRenderTarget(r_);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
@@ -80,14 +80,14 @@ SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& loca
     bool animated = false;
     const Key vkey = verdictKey(key);
     auto& known = verdicts_;
-    if (steady) {
-        // The caller's key says it all; nothing to probe.
+    if (!probe) {
+        // The caller's key says it all.
     } else if (auto it = known.find(vkey); it != known.end()) {
         animated = it->second;
     } else if (ok) {
         std::vector<std::uint32_t> other;
-        for (const double probe : {kProbeA, kProbeB}) {
-            ok = readInto(target, local, w, h, seconds + probe, paint, other);
+        for (const double at : {kProbeA, kProbeB}) {
+            ok = readInto(target, local, w, h, seconds + at, paint, other);
             if (!ok || other != pixels) {
                 animated = ok;
                 break;
@@ -107,7 +107,7 @@ SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& loca
 
     Entry e;
     e.crop = {0, 0, w, h};
-    if (steady) {
+    if (crop) {
         // Kept to what the picture covers: a pose's box is generous, most of it is clear.
         int x0 = w, y0 = h, x1 = -1, y1 = -1;
         for (int y = 0; y < h; ++y) {
@@ -170,7 +170,7 @@ void SpriteCache::evict() {
 }
 
 bool SpriteCache::draw(const SDL_FRect& rect, std::uint32_t rgba, int state, const std::string& id, double seconds,
-                       const PaintFn& paint) {
+                       const PaintFn& paint, bool probe) {
     if (!g_enabled || broken_ || rect.w <= 0.0f || rect.h <= 0.0f) return false;
     const float ox = std::floor(rect.x), oy = std::floor(rect.y);
     const int w = static_cast<int>(std::ceil(rect.x + rect.w) - ox) + 1;
@@ -184,7 +184,7 @@ bool SpriteCache::draw(const SDL_FRect& rect, std::uint32_t rgba, int state, con
         lru_.splice(lru_.begin(), lru_, e->lru);
     } else {
         const SDL_FRect local{static_cast<float>(key.subX) / 4.0f, static_cast<float>(key.subY) / 4.0f, rect.w, rect.h};
-        e = rasterise(key, local, w, h, seconds, paint, false);
+        e = rasterise(key, local, w, h, seconds, paint, probe, false);
         if (!e) return false;
     }
     return copy(*e, static_cast<int>(ox), static_cast<int>(oy));
@@ -216,7 +216,7 @@ bool SpriteCache::drawSteady(int x, int y, std::uint32_t rgba, const std::string
         ++fresh_;
         const SDL_FRect origin{static_cast<float>(-b.x), static_cast<float>(-b.y), static_cast<float>(b.w),
                                static_cast<float>(b.h)};
-        e = rasterise(key, origin, b.w, b.h, 0.0, paint, true);
+        e = rasterise(key, origin, b.w, b.h, 0.0, paint, false, true);
         if (!e) return false;
         e->crop.x += b.x;
         e->crop.y += b.y;

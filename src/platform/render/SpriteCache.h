@@ -43,8 +43,9 @@ public:
 
     // Draws the picture in `rect` (canvas pixels) through the cache; false when it could not and the
     // caller must paint it itself (the cache is off, the picture is too big, no target textures).
+    // `probe` false: the caller knows the picture does not move with the clock (a plain fill).
     bool draw(const SDL_FRect& rect, std::uint32_t rgba, int state, const std::string& id, double seconds,
-              const PaintFn& paint);
+              const PaintFn& paint, bool probe = true);
     // A world picture whose id already says everything it depends on (a fighter's pose frame), drawn
     // with its origin at (x, y): not probed for motion, kept cropped to what it covers, and painted
     // directly when it reaches the edge of its box (the box was too small for it). `box` says where
@@ -79,7 +80,7 @@ private:
         std::list<Key>::iterator lru;
     };
     Entry* rasterise(const Key& key, const SDL_FRect& local, int w, int h, double seconds, const PaintFn& paint,
-                     bool steady);
+                     bool probe, bool crop);
     bool copy(const Entry& e, int x, int y);
     bool readInto(SDL_Texture* target, const SDL_FRect& local, int w, int h, double seconds, const PaintFn& paint,
                   std::vector<std::uint32_t>& out);
