@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The window's figures under Xvfb: time until the first frame is on screen, resident memory and CPU
-# use of the idle main menu, and the frame times of a level played by the auto player.
+# use of the idle main menu, and the frame times of levels played by the auto player: 1-1 and the
+# boss level 1-5 (Vorzag), with each hero.
 #   scripts/measure-window.sh [runs]       (ZB_BUILD_DIR picks the build folder, default build/)
-# Targets: first frame within 0.15 s of the start, under 100 MB resident, the idle menu under 25 %
-# of one core, frames of the level within 16.7 ms at the 99th percentile.
+# ZB_POSE_CACHE=0 paints the fight world from its shapes, to compare.
+# Targets: first frame within 0.15 s of the start, under 100 MB resident, the idle menu under 5 %
+# of one core; in the levels frame work under 8 ms and the present interval under 17.5 ms at the
+# 99th percentile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ZB_BUILD_DIR:-build}
@@ -37,10 +40,13 @@ echo "== idle main menu: resident memory and CPU (3 s at full rate, then idle: a
 echo "-> resident $(($(field rss_kb <"$work/menu.json") / 1024)) MB (peak $(($(field peak_rss_kb <"$work/menu.json") / 1024)) MB)," \
      "idle CPU $(field idle_menu_cpu_pct <"$work/menu.json") % of one core"
 
-echo "== level 1-1 played by the auto player in the window (each hero, fresh data directory)"
-for hero in 0 1; do
-  "$bin" --data-dir "$work/bot$hero" --bot --hero "$hero" --level 1-1 --stats | tee "$work/bot$hero.json"
-  echo "-> hero $hero: frame work p50 $(head -1 "$work/bot$hero.json" | field frame_ms_p50) ms," \
-       "p99 $(head -1 "$work/bot$hero.json" | field frame_ms_p99) ms; present interval p99" \
-       "$(head -1 "$work/bot$hero.json" | field interval_ms_p99) ms; resident $(($(sed -n 2p "$work/bot$hero.json" | field peak_rss_kb) / 1024)) MB peak"
+for level in 1-1 1-5; do
+  echo "== level $level played by the auto player in the window (each hero, fresh data directory)"
+  for hero in 0 1; do
+    out="$work/bot$level-$hero.json"
+    "$bin" --data-dir "$work/bot$level-$hero" --bot --hero "$hero" --level "$level" --stats | tee "$out"
+    echo "-> $level hero $hero: frame work p50 $(head -1 "$out" | field frame_ms_p50) ms," \
+         "p99 $(head -1 "$out" | field frame_ms_p99) ms; present interval p99" \
+         "$(head -1 "$out" | field interval_ms_p99) ms; resident $(($(sed -n 2p "$out" | field peak_rss_kb) / 1024)) MB peak"
+  done
 done

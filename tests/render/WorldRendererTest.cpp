@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/ArtRegistry.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/render/WorldRenderer.h"
+#include "render/ArtTarget.h"
 #include "scenes/GameScenes.h"
 
 using namespace zb;
@@ -311,4 +314,62 @@ TEST_F(WorldRendererTest, AStoryLevelMidWaveDrawsAFullFrame) {
     if (const char* out = std::getenv("ZB_SNAPSHOT_DIR")) {
         EXPECT_TRUE(target.save(std::filesystem::path(out) / "story-mid-wave.png"));
     }
+}
+
+// The fight drawn with fighters, shadows and coins from the pose cache looks as it does from their
+// shapes: at three moments of a wave, on the first frame (a few pictures rasterised, the rest
+// painted) and once every picture on screen is kept. An edge may land a pixel over (the software
+// renderer rounds a shape's tip by where it sits), a shape may not.
+TEST_F(WorldRendererTest, AFightFrameLooksTheSameFromThePoseCache) {
+    GameManager* gm = playCrowdedLevel();
+    ASSERT_TRUE(gm);
+    for (int i = 0; i < 60 * 40 && gm->enemiesPlaying.size() < 4; ++i) engine->step();
+    frames(60);
+    ASSERT_GE(gm->enemiesPlaying.size(), 2u);
+
+    zbtest::ArtTarget plain, cached;
+    ASSERT_TRUE(plain.ok() && cached.ok());
+    const auto draw = [](zbtest::ArtTarget& t) {
+        t.clear();
+        WorldRenderer::draw(t.painter());
+        CanvasRenderer::draw(t.painter());
+        t.flush();
+        t.painter().endFrame();
+    };
+    const auto apart = [](Uint32 p, Uint32 q) {
+        int d = 0;
+        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+        return d;
+    };
+    for (int moment = 0; moment < 3; ++moment) {
+        SpriteCache::setEnabled(false);
+        draw(plain);
+        SpriteCache::setEnabled(true);
+        const auto a = plain.pixels();
+        for (int pass = 0; pass < 4; ++pass) {
+            draw(cached);
+            if (pass != 0 && pass != 3) continue;
+            const auto b = cached.pixels();
+            int off = 0, misplaced = 0;
+            for (int y = 1; y < 719; ++y) {
+                for (int x = 1; x < 1279; ++x) {
+                    const Uint32 pa = a[static_cast<std::size_t>(y * 1280 + x)];
+                    const int d = apart(pa, b[static_cast<std::size_t>(y * 1280 + x)]);
+                    off += d > 2;
+                    if (d <= 8) continue;
+                    bool near = false;
+                    for (int dy = -1; dy <= 1 && !near; ++dy) {
+                        for (int dx = -1; dx <= 1 && !near; ++dx) near = apart(pa, b[static_cast<std::size_t>((y + dy) * 1280 + x + dx)]) <= 8;
+                    }
+                    misplaced += near ? 0 : 1;
+                }
+            }
+            EXPECT_EQ(misplaced, 0) << "moment " << moment << " pass " << pass;
+            EXPECT_LT(off, static_cast<int>(a.size() / 2000)) << "moment " << moment << " pass " << pass;
+        }
+        frames(23);
+    }
+    // The pictures really came from the cache.
+    EXPECT_GT(cached.painter().poses().size(), 8u);
+    EXPECT_GT(cached.painter().poses().hits(), 20u);
 }

@@ -211,15 +211,20 @@ void paintDoor(const zb::ArtContext& ctx) {
     zb::Painter& p = ctx.painter;
     const PointF tl = f.at(-1.1f, 3.4f), br = f.at(1.1f, 0.0f);
     const float w = br.x - tl.x, h = br.y - tl.y;
-    p.rect(tl.x, tl.y, w, h, Color::rgba(0.25f, 0.22f, 0.24f));
-    p.rect(tl.x + w * 0.15f, tl.y + h * 0.15f, w * 0.7f, h * 0.85f, Color::rgba(0.05f, 0.04f, 0.06f));
-    p.rect(tl.x - 8.0f, tl.y - 10.0f, w + 16.0f, 16.0f, Color::rgba(0.4f, 0.35f, 0.3f));
+    {
+        // The frame and the bars are opaque: filled unblended, several times faster, the same pixels.
+        Opaque o(p);
+        o.rect(tl.x, tl.y, w, h, Color::rgba(0.25f, 0.22f, 0.24f));
+        o.rect(tl.x + w * 0.15f, tl.y + h * 0.15f, w * 0.7f, h * 0.85f, Color::rgba(0.05f, 0.04f, 0.06f));
+        o.rect(tl.x - 8.0f, tl.y - 10.0f, w + 16.0f, 16.0f, Color::rgba(0.4f, 0.35f, 0.3f));
+    }
     const float blink = 0.5f + 0.5f * std::sin(static_cast<float>(ctx.time) * 4.0f);
     p.circle(tl.x + w * 0.08f, tl.y + h * 0.08f, 6.0f, Color::rgba(1.0f, 0.3f, 0.1f, 0.5f + 0.5f * blink), 12);
     p.circle(tl.x + w * 0.92f, tl.y + h * 0.08f, 6.0f, Color::rgba(1.0f, 0.3f, 0.1f, 0.5f + 0.5f * blink), 12);
+    Opaque o(p);
     for (int i = 0; i < 4; ++i) {
         const float y = tl.y + h * (0.25f + 0.2f * static_cast<float>(i));
-        p.rect(tl.x + w * 0.15f, y, w * 0.7f, 4.0f, Color::rgba(0.3f, 0.28f, 0.3f));
+        o.rect(tl.x + w * 0.15f, y, w * 0.7f, 4.0f, Color::rgba(0.3f, 0.28f, 0.3f));
     }
 }
 

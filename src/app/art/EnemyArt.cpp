@@ -140,11 +140,8 @@ void paintEnemy(const zb::ArtContext& ctx) {
     const std::string code = codeOf(ctx.art);
     auto it = looks.find(code);
     if (it == looks.end()) it = looks.emplace(code, kindLook(code)).first;
-    const float p = phase(ctx);
-    shadow(ctx, 1.3f);
-    const Pose pose = poseFor(moveOf(code, ctx.anim), p, ctx.time);
     // Enemy art faces left at a positive scale, as their attack boxes do.
-    drawFighter(ctx, it->second, pose, -1.0f, hitFlash(ctx));
+    paintFighter(ctx, "enemy/" + code, it->second, moveOf(code, ctx.anim), -1.0f, 1.3f);
 }
 
 // A part sits where its box is, in the actor's units.

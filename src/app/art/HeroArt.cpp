@@ -65,9 +65,7 @@ namespace {
 void paintHero(const zb::ArtContext& ctx) {
     const bool isPrincess = ctx.art.find("Princess") != std::string::npos;
     const Look& look = heroLook(isPrincess ? 1 : 0);
-    shadow(ctx, 1.2f);
-    Pose pose = poseFor(ctx.anim, phase(ctx), ctx.time);
-    drawFighter(ctx, look, pose, 1.0f, hitFlash(ctx));
+    paintFighter(ctx, isPrincess ? "hero/Princess" : "hero/Brakkon", look, ctx.anim, 1.0f, 1.2f);
 }
 
 // The pet: a small green sky-drake, wings beating as it flies, its eye lit while it fires.

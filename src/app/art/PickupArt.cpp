@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "app/art/WorldArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -28,18 +30,27 @@ float bob(const zb::ArtContext& ctx, float speed = 3.0f) {
     return 0.08f * std::sin(static_cast<float>(ctx.time) * speed + ctx.screen.x * 0.01f);
 }
 
-void paintCoin(const zb::ArtContext& ctx) {
+void paintCoin(const zb::ArtContext& in) {
+    // Spinning: the face narrows to its edge and back, in sixteen steps of width so that a shower of
+    // coins is a few kept pictures.
+    const float turn = std::cos(static_cast<float>(in.time) * 7.0f + in.screen.x * 0.05f);
+    const float r = 0.25f, step = std::round(std::max(0.15f, std::fabs(turn)) * 16.0f), w = step / 16.0f * r;
+    zb::ArtContext ctx = in;
+    ctx.screen = {std::round(in.screen.x), std::round(in.screen.y)};
     const Frame f = frameOf(ctx);
-    const Batch batch(ctx.painter);
-    // Spinning: the face narrows to its edge and back.
-    const float turn = std::cos(static_cast<float>(ctx.time) * 7.0f + ctx.screen.x * 0.05f);
-    const float r = 0.25f, w = std::max(0.15f, std::fabs(turn)) * r;
-    blob(ctx.painter, f, {0.0f, 0.0f}, w, r, lit(ctx, Color::rgba(0.75f, 0.5f, 0.05f), 0.0f));
-    blob(ctx.painter, f, {0.0f, 0.0f}, w * 0.78f, r * 0.78f, lit(ctx, Color::rgba(1.0f, 0.82f, 0.2f), 0.0f));
-    if (w > r * 0.5f) {
-        poly(ctx.painter, f, {{-w * 0.12f, -r * 0.45f}, {w * 0.12f, -r * 0.45f}, {w * 0.12f, r * 0.45f}, {-w * 0.12f, r * 0.45f}},
-             Color::rgba(0.85f, 0.6f, 0.1f));
-    }
+    const float half = f.px(r) + 3.0f;
+    char id[64];
+    std::snprintf(id, sizeof id, "coin|%d|%.3f|%.3f", static_cast<int>(step), static_cast<double>(f.sx), static_cast<double>(f.sy * f.ppu));
+    steadyPicture(ctx, id, -half, -half, half, half, [w, r](const zb::ArtContext& c) {
+        const Frame at = frameOf(c);
+        const Batch batch(c.painter);
+        blob(c.painter, at, {0.0f, 0.0f}, w, r, lit(c, Color::rgba(0.75f, 0.5f, 0.05f), 0.0f));
+        blob(c.painter, at, {0.0f, 0.0f}, w * 0.78f, r * 0.78f, lit(c, Color::rgba(1.0f, 0.82f, 0.2f), 0.0f));
+        if (w > r * 0.5f) {
+            poly(c.painter, at, {{-w * 0.12f, -r * 0.45f}, {w * 0.12f, -r * 0.45f}, {w * 0.12f, r * 0.45f}, {-w * 0.12f, r * 0.45f}},
+                 Color::rgba(0.85f, 0.6f, 0.1f));
+        }
+    });
 }
 
 void paintRuby(const zb::ArtContext& ctx) {

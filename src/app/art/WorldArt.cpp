@@ -1,10 +1,14 @@
 #include "app/art/WorldArt.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/render/WorldRenderer.h"
 
 using zb::Color;
@@ -79,6 +83,15 @@ public:
         for (int k = 1; k + 1 < static_cast<int>(pts.size()); ++k) indices_.insert(indices_.end(), {i, i + k, i + k + 1});
     }
     void flush(SDL_Renderer* r) {
+        if (measuring_) {
+            for (const SDL_Vertex& v : vertices_) {
+                bounds_.x0 = std::min(bounds_.x0, v.position.x);
+                bounds_.y0 = std::min(bounds_.y0, v.position.y);
+                bounds_.x1 = std::max(bounds_.x1, v.position.x);
+                bounds_.y1 = std::max(bounds_.y1, v.position.y);
+            }
+            indices_.clear();
+        }
         if (!indices_.empty()) {
             // An all-opaque figure needs no blending, and unblended triangles fill several times faster.
             if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -90,6 +103,16 @@ public:
         indices_.clear();
         opaque_ = true;
     }
+
+    // While measuring, flushes only note where the shapes reach (for a picture's box) and draw nothing.
+    struct Bounds {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    };
+    void measure(bool on) {
+        measuring_ = on;
+        bounds_ = {};
+    }
+    const Bounds& bounds() const { return bounds_; }
 
 private:
     int base(Color col, std::initializer_list<PointF> pts) {
@@ -104,6 +127,8 @@ private:
     std::vector<int> indices_;
     SDL_Color colour_{};
     bool opaque_ = true;
+    bool measuring_ = false;
+    Bounds bounds_;
 };
 
 Mesh* gathering = nullptr;
@@ -159,13 +184,50 @@ void poly(zb::Painter& p, const Frame& f, std::initializer_list<PointF> pts, Col
 
 void shadow(const zb::ArtContext& ctx, float width) {
     // The shadow stays on the ground under a jump (the drawing rises by the clip's root curve) and
-    // shrinks as the body rises.
+    // shrinks as the body rises, in steps of a 32nd so that it is one of a few kept pictures.
     float rise = 0.0f;
     if (const auto* skel = ctx.object.getComponent<zb::SkeletonAnimation>()) rise = skel->rootOffset().y * std::fabs(ctx.scaleY);
-    const float k = 1.0f / (1.0f + 0.4f * std::max(0.0f, rise));
-    const float w = width * ctx.pixelsPerUnit * std::fabs(ctx.scaleY) * k;
-    ctx.painter.ellipse(ctx.screen.x, ctx.screen.y + rise * ctx.pixelsPerUnit, w * 0.5f, w * 0.12f,
-                        Color::rgba(0, 0, 0, 0.28f * k), 20);
+    const float k = std::round(32.0f / (1.0f + 0.4f * std::max(0.0f, rise))) / 32.0f;
+    const float w = std::round(width * ctx.pixelsPerUnit * std::fabs(ctx.scaleY) * k);
+    zb::ArtContext at = ctx;
+    at.screen = {std::round(ctx.screen.x), std::round(ctx.screen.y + rise * ctx.pixelsPerUnit)};
+    const float rx = w * 0.5f, ry = w * 0.12f;
+    steadyPicture(at, "shadow/" + std::to_string(static_cast<int>(w)) + "/" + std::to_string(static_cast<int>(k * 32.0f)),
+                  -rx - 2.0f, -ry - 2.0f, rx + 2.0f, ry + 2.0f, [rx, ry, k](const zb::ArtContext& c) {
+                      c.painter.ellipse(c.screen.x, c.screen.y, rx, ry, Color::rgba(0, 0, 0, 0.28f * k));
+                  });
+}
+
+namespace {
+
+std::uint32_t packed(Color c) {
+    const auto b = [](float v) { return static_cast<std::uint32_t>(clamp01(v) * 255.0f + 0.5f); };
+    return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
+}
+
+// A picture in a box about an origin, asked for in pixels relative to the origin.
+void cachedAt(const zb::ArtContext& ctx, const std::string& id, const std::function<SDL_Rect()>& box,
+              const std::function<void(const zb::ArtContext&)>& paint) {
+    const auto inTarget = [&](const SDL_FRect& origin, double) {
+        zb::ArtContext local = ctx;
+        local.screen = {origin.x, origin.y};
+        paint(local);
+    };
+    // Copies land on whole pixels; a window scaled away from the canvas would blur them.
+    const bool kept = ctx.painter.textScale() == 1.0f &&
+                      ctx.painter.poses().drawSteady(static_cast<int>(ctx.screen.x), static_cast<int>(ctx.screen.y),
+                                                     packed(ctx.tint), id, box, inTarget);
+    if (!kept) paint(ctx);
+}
+
+}  // namespace
+
+void steadyPicture(const zb::ArtContext& ctx, const std::string& id, float left, float top, float right, float bottom,
+                   const std::function<void(const zb::ArtContext&)>& paint) {
+    cachedAt(ctx, id, [&] {
+        const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
+        return SDL_Rect{x0, y0, static_cast<int>(std::ceil(right)) - x0 + 1, static_cast<int>(std::ceil(bottom)) - y0 + 1};
+    }, paint);
 }
 
 namespace {
@@ -413,28 +475,61 @@ void drawGear(zb::Painter& p, const Frame& f, const Look& look, PointF hand, flo
 
 }  // namespace
 
-void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing, float flash) {
-    zb::Painter& p = ctx.painter;
-    Frame f = frameOf(ctx, facing);
-    const float H = look.height;
-    const float legLen = H * look.legShare;
-    const float thigh = legLen * 0.52f, shin = legLen * 0.5f;
-    const float torso = H * 0.33f;
-    const float headR = H * 0.11f * look.headSize;
-    const float upper = H * 0.17f, fore = H * 0.16f;
-    const float limbW = H * 0.075f * look.bulk;
-    const float s = H / 2.0f;  // gear is sized for a two-unit fighter
+namespace {
+
+// A fighter's frame and the joints both of its layers hang from.
+struct Build {
+    Frame f;
+    float H, legLen, thigh, shin, torso, headR, upper, fore, limbW, s, lean;
+    PointF hip, neck, headC, shoulder;
+};
+
+Build buildOf(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing) {
+    Build b;
+    b.f = frameOf(ctx, facing);
+    b.H = look.height;
+    b.legLen = b.H * look.legShare;
+    b.thigh = b.legLen * 0.52f;
+    b.shin = b.legLen * 0.5f;
+    b.torso = b.H * 0.33f;
+    b.headR = b.H * 0.11f * look.headSize;
+    b.upper = b.H * 0.17f;
+    b.fore = b.H * 0.16f;
+    b.limbW = b.H * 0.075f * look.bulk;
+    b.s = b.H / 2.0f;  // gear is sized for a two-unit fighter
 
     // A spin squashes the figure about its middle; past the turn it shows its other side.
-    f.sx *= (std::fabs(pose.spin) < 0.15f ? 0.15f : std::fabs(pose.spin)) * (pose.spin < 0 ? -1.0f : 1.0f);
-    f.dx = -pose.push;
-    f.dy = pose.lift;
-    f.rot = pose.fall;
-    f.pivotY = 0.0f;
+    b.f.sx *= (std::fabs(pose.spin) < 0.15f ? 0.15f : std::fabs(pose.spin)) * (pose.spin < 0 ? -1.0f : 1.0f);
+    b.f.dx = -pose.push;
+    b.f.dy = pose.lift;
+    b.f.rot = pose.fall;
+    b.f.pivotY = 0.0f;
 
-    const auto c = [&](Color col) { return lit(ctx, col, flash + pose.glow * 0.25f); };
-    const Color skin = c(look.skin), top = c(look.top), bottom = c(look.bottom), accent = c(look.accent),
-                dark = c(look.dark);
+    b.hip = {0.0f, b.legLen - pose.crouch};
+    b.lean = pose.lean + look.hunch;
+    b.neck = add(b.hip, {std::sin(b.lean) * b.torso, std::cos(b.lean) * b.torso});
+    b.headC = add(b.neck, {std::sin(b.lean) * b.headR * 1.1f + b.headR * 0.15f, std::cos(b.lean) * b.headR * 1.05f});
+    b.shoulder = add(b.neck, {-std::sin(b.lean) * 0.06f, -0.06f});
+    return b;
+}
+
+Color litFor(const zb::ArtContext& ctx, const Pose& pose, Color col, float flash) {
+    return lit(ctx, col, flash + pose.glow * 0.25f);
+}
+
+}  // namespace
+
+void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing, float flash) {
+    drawFighterBehind(ctx, look, pose, facing, flash);
+    drawFighterFigure(ctx, look, pose, facing, flash);
+}
+
+void drawFighterBehind(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing, float flash) {
+    zb::Painter& p = ctx.painter;
+    const Build b = buildOf(ctx, look, pose, facing);
+    const Frame& f = b.f;
+    const float H = b.H, s = b.s, headR = b.headR;
+    const Color accent = litFor(ctx, pose, look.accent, flash), dark = litFor(ctx, pose, look.dark, flash);
 
     if (pose.streak > 0.05f) {
         for (int i = 0; i < 3; ++i) {
@@ -450,14 +545,40 @@ void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, 
         const float pulse = 1.0f + 0.06f * std::sin(static_cast<float>(ctx.time) * 20.0f);
         p.ring(mid.x, mid.y, f.px(H * 0.5f) * pulse, f.px(0.06f), mix(look.aura, Color::rgba(1, 1, 1), 0.3f).withAlpha(0.7f * pose.glow), 32);
     }
-
-    // Everything from here is small shapes: one draw call for the whole figure.
     const Batch batch(p);
-    const PointF hip{0.0f, legLen - pose.crouch};
-    const float lean = pose.lean + look.hunch;
-    const PointF neck = add(hip, {std::sin(lean) * torso, std::cos(lean) * torso});
-    const PointF headC = add(neck, {std::sin(lean) * headR * 1.1f + headR * 0.15f, std::cos(lean) * headR * 1.05f});
-    const PointF shoulder = add(neck, {-std::sin(lean) * 0.06f, -0.06f});
+    if (look.cape) {
+        poly(p, f, {add(b.shoulder, {0.05f, 0.0f}), add(b.shoulder, {-0.15f, 0.02f}),
+                    {-0.55f - 0.2f * pose.streak, 0.25f + 0.1f * std::sin(static_cast<float>(ctx.time) * 3.0f)},
+                    {-0.05f, 0.3f}},
+             shade(accent, 0.7f));
+    }
+    if (look.tail) {
+        limb(p, f, {-0.05f, b.hip.y}, {-0.6f, b.hip.y - 0.2f + 0.1f * std::sin(static_cast<float>(ctx.time) * 4.0f)},
+             0.12f * s, dark);
+    }
+    if (look.headband) {
+        // The band's trailing ends flutter; the band round the brow is part of the figure.
+        const float flutter = 0.25f * std::sin(static_cast<float>(ctx.time) * 7.0f);
+        const PointF knot = add(b.headC, {-headR * 0.95f, headR * 0.38f});
+        limb(p, f, knot, add(knot, {-headR * 1.3f, headR * (-0.2f + flutter)}), 0.06f * s, accent);
+        limb(p, f, knot, add(knot, {-headR * 1.1f, headR * (-0.65f + flutter)}), 0.06f * s, accent);
+    }
+}
+
+void drawFighterFigure(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing, float flash) {
+    zb::Painter& p = ctx.painter;
+    const Build g = buildOf(ctx, look, pose, facing);
+    const Frame& f = g.f;
+    const float H = g.H, thigh = g.thigh, shin = g.shin, headR = g.headR, upper = g.upper, fore = g.fore,
+                limbW = g.limbW, s = g.s, lean = g.lean;
+    const PointF hip = g.hip, neck = g.neck, headC = g.headC, shoulder = g.shoulder;
+
+    const auto c = [&](Color col) { return litFor(ctx, pose, col, flash); };
+    const Color skin = c(look.skin), top = c(look.top), bottom = c(look.bottom), accent = c(look.accent),
+                dark = c(look.dark);
+
+    // Everything here is small shapes: one draw call for the whole figure.
+    const Batch batch(p);
 
     const auto leg = [&](float hipA, float kneeA, Color col, Color boot) {
         const PointF knee = add(hip, dir(hipA, thigh));
@@ -476,16 +597,6 @@ void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, 
         if (holds) drawGear(p, f, look, wrist, foreA, c(Color::rgba(0.82f, 0.84f, 0.9f)), dark, s);
     };
 
-    if (look.cape) {
-        poly(p, f, {add(shoulder, {0.05f, 0.0f}), add(shoulder, {-0.15f, 0.02f}),
-                    {-0.55f - 0.2f * pose.streak, 0.25f + 0.1f * std::sin(static_cast<float>(ctx.time) * 3.0f)},
-                    {-0.05f, 0.3f}},
-             shade(accent, 0.7f));
-    }
-    if (look.tail) {
-        limb(p, f, {-0.05f, hip.y}, {-0.6f, hip.y - 0.2f + 0.1f * std::sin(static_cast<float>(ctx.time) * 4.0f)}, 0.12f * s,
-             dark);
-    }
     // The far side first, a shade darker so the near limbs read in front.
     arm(pose.shoulderB, pose.elbowB, shade(top, 0.7f), shade(skin, 0.8f), false);
     leg(pose.hipB, pose.kneeB, shade(bottom, 0.7f), shade(dark, 0.8f));
@@ -566,10 +677,7 @@ void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, 
              dark);
     }
     if (look.headband) {
-        const float flutter = 0.25f * std::sin(static_cast<float>(ctx.time) * 7.0f);
         const PointF knot = add(headC, {-headR * 0.95f, headR * 0.38f});
-        limb(p, f, knot, add(knot, {-headR * 1.3f, headR * (-0.2f + flutter)}), 0.06f * s, accent);
-        limb(p, f, knot, add(knot, {-headR * 1.1f, headR * (-0.65f + flutter)}), 0.06f * s, accent);
         limb(p, f, knot, add(headC, {headR * 0.98f, headR * 0.48f}), 0.1f * s, accent);
     }
     // The eye looks forward, so a turned actor reads as turned.
@@ -582,6 +690,51 @@ void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, 
     leg(pose.hipF, pose.kneeF, bottom, dark);
     if (look.pads) blob(p, f, shoulder, limbW * 1.3f, limbW * 1.0f, accent);
     arm(pose.shoulderF, pose.elbowF, top, skin, true);
+}
+
+namespace {
+
+// The idle breath's cycle (poseFor breathes at 2.6 radians a second), in the steps it is posed at.
+constexpr double kBreathPeriod = 2.0 * 3.14159265358979 / 2.6;
+constexpr int kBreathSteps = 24;
+
+}  // namespace
+
+void paintFighter(const zb::ArtContext& in, const std::string& lookId, const Look& look, const std::string& anim,
+                  float facing, float shadowWidth) {
+    shadow(in, shadowWidth);
+    // Posed on the clip's frames and placed on whole pixels, cached or not, so that both look alike.
+    zb::ArtContext ctx = in;
+    ctx.screen = {std::round(in.screen.x), std::round(in.screen.y)};
+    const long long frame = static_cast<long long>(std::floor(std::max(0.0, in.animTime) * kPoseFps));
+    ctx.animTime = static_cast<double>(frame) / kPoseFps;
+    const bool breathes = anim.empty() || anim == "idle" || anim == "fly";
+    const long long breath =
+        breathes ? static_cast<long long>(std::floor(std::max(0.0, in.time) / (kBreathPeriod / kBreathSteps))) % kBreathSteps : 0;
+    const float flash = std::ceil(hitFlash(in) * 4.0f) / 4.0f;
+    const Pose pose = poseFor(anim, phase(ctx), static_cast<double>(breath) * (kBreathPeriod / kBreathSteps));
+
+    drawFighterBehind(ctx, look, pose, facing, flash);
+    const float sx = ctx.scaleX * facing, sy = std::fabs(ctx.scaleY);
+    char id[160];
+    std::snprintf(id, sizeof id, "%s|%s|%lld|%lld|%d|%.3f|%.3f|%.3f", lookId.c_str(), anim.c_str(), breathes ? 0 : frame,
+                  breath, static_cast<int>(flash * 4.0f), static_cast<double>(sx), static_cast<double>(sy),
+                  static_cast<double>(ctx.pixelsPerUnit));
+    cachedAt(ctx, id,
+             [&] {
+                 // Where the figure's shapes reach, from the shapes themselves, with a pixel or two for
+                 // the edges' coverage.
+                 sharedMesh.measure(true);
+                 drawFighterFigure(ctx, look, pose, facing, flash);
+                 const Mesh::Bounds b = sharedMesh.bounds();
+                 sharedMesh.measure(false);
+                 if (b.x1 < b.x0) return SDL_Rect{};
+                 const int x0 = static_cast<int>(std::floor(b.x0 - ctx.screen.x)) - 3;
+                 const int y0 = static_cast<int>(std::floor(b.y0 - ctx.screen.y)) - 3;
+                 return SDL_Rect{x0, y0, static_cast<int>(std::ceil(b.x1 - ctx.screen.x)) - x0 + 4,
+                                 static_cast<int>(std::ceil(b.y1 - ctx.screen.y)) - y0 + 4};
+             },
+             [&](const zb::ArtContext& c) { drawFighterFigure(c, look, pose, facing, flash); });
 }
 
 }  // namespace art

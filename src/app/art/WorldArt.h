@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/render/ArtRegistry.h"
@@ -86,6 +87,12 @@ private:
 // A ground shadow under an actor, kept on the ground while it jumps.
 void shadow(const zb::ArtContext& ctx, float width);
 
+// Paints a world picture that depends on `id` alone through the painter's pose cache, or directly
+// when it cannot be kept. The box is where it may reach, in pixels about ctx.screen (which must be
+// on whole pixels); `paint` draws it for the context it is given.
+void steadyPicture(const zb::ArtContext& ctx, const std::string& id, float left, float top, float right, float bottom,
+                   const std::function<void(const zb::ArtContext&)>& paint);
+
 // A two-legged fighter: proportions, palette and gear; the pose comes from the animation.
 struct Look {
     float height = 2.0f;
@@ -130,5 +137,16 @@ struct Pose {
 Pose poseFor(const std::string& anim, float p, double time);
 // Draws a fighter in a pose; `facing` as for frameOf.
 void drawFighter(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing, float flash);
+// What of a fighter moves with the clock rather than with its pose (a cape, a tail, a band's ends, a
+// pulsing glow, motion lines), all drawn behind the figure; and the figure itself, which its pose,
+// flash and size alone decide. drawFighter is the one over the other.
+void drawFighterBehind(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing, float flash);
+void drawFighterFigure(const zb::ArtContext& ctx, const Look& look, const Pose& pose, float facing, float flash);
+// A fighter with its shadow as the world shows it: posed `fps` times a second, placed on whole
+// pixels, and its figure kept in the pose cache by look, clip, frame, flash and size. `lookId` names
+// the look (an art id); `anim` is the clip the pose follows.
+void paintFighter(const zb::ArtContext& ctx, const std::string& lookId, const Look& look, const std::string& anim,
+                  float facing, float shadowWidth);
+constexpr float kPoseFps = 30.0f;
 
 }  // namespace art

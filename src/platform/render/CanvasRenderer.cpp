@@ -168,6 +168,9 @@ void placeholder(Painter& p, const std::string& id, const Rect& r, Color c) {
     p.textCentered(label, r.x + r.w * 0.5f, r.y + r.h * 0.5f, size, Color::rgba(0.92f, 0.92f, 0.95f, c.a));
 }
 
+// A plain fill this many pixels or more is copied from a kept texture when it is see-through.
+constexpr float kLargeFill = 256.0f * 256.0f;
+
 std::uint32_t packed(Color c) {
     auto b = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
@@ -279,6 +282,14 @@ void drawImage(Painter& p, const Image& img, const Effect& e, const std::optiona
         // An opaque fill needs no blending, and the software renderer fills it several times faster
         // without: a backdrop over the whole screen is the largest thing a menu draws.
         const bool opaque = c.a >= 0.999f;
+        const auto flat = [&](const SDL_FRect& at, double) { p.rect(at.x, at.y, at.w, at.h, c); };
+        // A large see-through fill (a popup's dimming, a panel) blends twice as fast copied from a
+        // texture of its colour as filled: the software renderer's blended fill is its slowest path.
+        const bool large = r.w * r.h >= kLargeFill;
+        if (!opaque && large && steady && p.textScale() == 1.0f &&
+            p.sprites().draw(SDL_FRect{r.x, r.y, r.w, r.h}, packed(c), -1, "plain", 0.0, flat, false)) {
+            return;
+        }
         if (opaque) SDL_SetRenderDrawBlendMode(p.sdl(), SDL_BLENDMODE_NONE);
         p.rect(r.x, r.y, r.w, r.h, c);
         if (opaque) SDL_SetRenderDrawBlendMode(p.sdl(), SDL_BLENDMODE_BLEND);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/render/SpriteCache.h"
@@ -39,6 +40,7 @@ Painter::Painter(SDL_Renderer* renderer) : r_(renderer) {
 
 Painter::~Painter() {
     sprites_.reset();
+    poses_.reset();
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts_) {
         if (f) TTF_CloseFont(f);
@@ -278,12 +280,22 @@ SpriteCache& Painter::sprites() {
     return *sprites_;
 }
 
+SpriteCache& Painter::poses() {
+    if (!poses_) {
+        // ZB_POSE_CACHE=0 keeps nothing, so the world is painted from its shapes: to measure against.
+        const char* off = std::getenv("ZB_POSE_CACHE");
+        poses_ = std::make_unique<SpriteCache>(r_, off && std::string(off) == "0" ? 0u : kPoseBudget);
+    }
+    return *poses_;
+}
+
 void Painter::setClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(r_, clip);
 }
 
 void Painter::endFrame() {
     ++frame_;
+    if (poses_) poses_->endFrame();
     if (frame_ % 60 != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {

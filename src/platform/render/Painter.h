@@ -65,6 +65,10 @@ public:
     void setClip(const SDL_Rect* clip);
     // The interface pictures this painter has already rasterised, on its renderer.
     SpriteCache& sprites();
+    // The world's pictures (fighters by pose frame, shadows, pickups) rasterised on this renderer: a
+    // cache of their own, so a crowd's poses do not push the interface's pictures out.
+    SpriteCache& poses();
+    static constexpr std::size_t kPoseBudget = 4u * 1024u * 1024u;
     // Drops cached text textures not used for a while (call once per frame).
     void endFrame();
 
@@ -90,6 +94,7 @@ private:
     std::vector<int> indices_;
     std::vector<SDL_FRect> rows_;
     std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<SpriteCache> poses_;
 };
 
 // The game's font file (DejaVu), or nullptr when it is not installed.

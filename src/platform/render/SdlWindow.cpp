@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/render/Painter.h"
 
@@ -103,8 +105,10 @@ void SdlWindow::present() {
         frameStart_ = now;
         return;
     }
-    const double ms = static_cast<double>(target - now) * 1000.0 / static_cast<double>(freq);
-    if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
+    // Slept to the microsecond: SDL_Delay's whole milliseconds woke each frame up to 1 ms early by a
+    // different amount, which showed as up to 1 ms of jitter between presents.
+    const double seconds = static_cast<double>(target - now) / static_cast<double>(freq);
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(seconds * 1e6)));
     frameStart_ = target;
 }
 

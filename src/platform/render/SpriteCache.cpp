@@ -69,7 +69,7 @@ bool SpriteCache::readInto(SDL_Texture* target, const SDL_FRect& local, int w, i
 }
 
 SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& local, int w, int h, double seconds,
-                                           const PaintFn& paint) {
+                                           const PaintFn& paint, bool probe, bool crop) {
     SDL_Texture* previous = SDL_GetRenderTarget(r_);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
@@ -80,12 +80,14 @@ SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& loca
     bool animated = false;
     const Key vkey = verdictKey(key);
     auto& known = verdicts_;
-    if (auto it = known.find(vkey); it != known.end()) {
+    if (!probe) {
+        // The caller's key says it all.
+    } else if (auto it = known.find(vkey); it != known.end()) {
         animated = it->second;
     } else if (ok) {
         std::vector<std::uint32_t> other;
-        for (const double probe : {kProbeA, kProbeB}) {
-            ok = readInto(target, local, w, h, seconds + probe, paint, other);
+        for (const double at : {kProbeA, kProbeB}) {
+            ok = readInto(target, local, w, h, seconds + at, paint, other);
             if (!ok || other != pixels) {
                 animated = ok;
                 break;
@@ -104,6 +106,34 @@ SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& loca
     }
 
     Entry e;
+    e.crop = {0, 0, w, h};
+    if (crop) {
+        // Kept to what the picture covers: a pose's box is generous, most of it is clear.
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] >> 24) == 0) continue;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+        // Touching the edge, the picture may go on beyond the box: cut, it would lose its ends.
+        const bool cut = x1 >= 0 && (x0 == 0 || y0 == 0 || x1 == w - 1 || y1 == h - 1);
+        if (cut || x1 < 0) {
+            animated = true;  // painted directly each time: a cut picture, or one with nothing to copy
+        } else {
+            e.crop = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+            std::vector<std::uint32_t> kept(static_cast<std::size_t>(e.crop.w) * static_cast<std::size_t>(e.crop.h));
+            for (int y = 0; y < e.crop.h; ++y) {
+                std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>((y0 + y) * w + x0), e.crop.w,
+                            kept.begin() + static_cast<std::ptrdiff_t>(y * e.crop.w));
+            }
+            pixels.swap(kept);
+        }
+    }
     if (!animated) {
         // The target holds colour already multiplied by its coverage (blending onto clear pixels);
         // undone here so the copy blends onto the screen as the shapes themselves did.
@@ -113,9 +143,9 @@ SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& loca
             auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255u, (c * 255u + a / 2u) / a); };
             px = (a << 24) | (un((px >> 16) & 0xffu) << 16) | (un((px >> 8) & 0xffu) << 8) | un(px & 0xffu);
         }
-        e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.crop.w, e.crop.h);
         if (!e.texture) return nullptr;
-        SDL_UpdateTexture(e.texture, nullptr, pixels.data(), w * 4);
+        SDL_UpdateTexture(e.texture, nullptr, pixels.data(), e.crop.w * 4);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.pixels = pixels.size();
     }
@@ -140,7 +170,7 @@ void SpriteCache::evict() {
 }
 
 bool SpriteCache::draw(const SDL_FRect& rect, std::uint32_t rgba, int state, const std::string& id, double seconds,
-                       const PaintFn& paint) {
+                       const PaintFn& paint, bool probe) {
     if (!g_enabled || broken_ || rect.w <= 0.0f || rect.h <= 0.0f) return false;
     const float ox = std::floor(rect.x), oy = std::floor(rect.y);
     const int w = static_cast<int>(std::ceil(rect.x + rect.w) - ox) + 1;
@@ -154,13 +184,44 @@ bool SpriteCache::draw(const SDL_FRect& rect, std::uint32_t rgba, int state, con
         lru_.splice(lru_.begin(), lru_, e->lru);
     } else {
         const SDL_FRect local{static_cast<float>(key.subX) / 4.0f, static_cast<float>(key.subY) / 4.0f, rect.w, rect.h};
-        e = rasterise(key, local, w, h, seconds, paint);
+        e = rasterise(key, local, w, h, seconds, paint, probe, false);
         if (!e) return false;
     }
-    if (!e->texture) return false;
-    const SDL_Rect dst{static_cast<int>(ox), static_cast<int>(oy), w, h};
-    SDL_RenderCopy(r_, e->texture, nullptr, &dst);
+    return copy(*e, static_cast<int>(ox), static_cast<int>(oy));
+}
+
+bool SpriteCache::copy(const Entry& e, int x, int y) {
+    if (!e.texture) return false;
+    const SDL_Rect dst{x + e.crop.x, y + e.crop.y, e.crop.w, e.crop.h};
+    SDL_RenderCopy(r_, e.texture, nullptr, &dst);
     return true;
+}
+
+bool SpriteCache::drawSteady(int x, int y, std::uint32_t rgba, const std::string& id, const BoxFn& box,
+                             const PaintFn& paint) {
+    if (!g_enabled || broken_) return false;
+    const Key key{id, 0, 0, 0, 0, rgba, -1, 0};
+    Entry* e = nullptr;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        e = &it->second;
+        lru_.splice(lru_.begin(), lru_, e->lru);
+        ++(e->texture ? hits_ : misses_);
+    } else {
+        ++misses_;
+        const SDL_Rect b = box();
+        if (fresh_ >= kFreshPerFrame || b.w <= 0 || b.h <= 0 ||
+            static_cast<std::size_t>(b.w) * static_cast<std::size_t>(b.h) > budget_ / kMaxShare) {
+            return false;
+        }
+        ++fresh_;
+        const SDL_FRect origin{static_cast<float>(-b.x), static_cast<float>(-b.y), static_cast<float>(b.w),
+                               static_cast<float>(b.h)};
+        e = rasterise(key, origin, b.w, b.h, 0.0, paint, false, true);
+        if (!e) return false;
+        e->crop.x += b.x;
+        e->crop.y += b.y;
+    }
+    return copy(*e, x, y);
 }
 
 }  // namespace zb

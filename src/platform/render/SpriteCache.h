@@ -43,8 +43,19 @@ public:
 
     // Draws the picture in `rect` (canvas pixels) through the cache; false when it could not and the
     // caller must paint it itself (the cache is off, the picture is too big, no target textures).
+    // `probe` false: the caller knows the picture does not move with the clock (a plain fill).
     bool draw(const SDL_FRect& rect, std::uint32_t rgba, int state, const std::string& id, double seconds,
-              const PaintFn& paint);
+              const PaintFn& paint, bool probe = true);
+    // A world picture whose id already says everything it depends on (a fighter's pose frame), drawn
+    // with its origin at (x, y): not probed for motion, kept cropped to what it covers, and painted
+    // directly when it reaches the edge of its box (the box was too small for it). `box` says where
+    // it may reach about its origin and is asked only when the picture is rasterised; `paint` is
+    // given the origin's place on the target. Only a few new ones are rasterised a frame, so a crowd
+    // coming into view costs no long frame; the rest wait their turn painted from shapes.
+    using BoxFn = std::function<SDL_Rect()>;
+    bool drawSteady(int x, int y, std::uint32_t rgba, const std::string& id, const BoxFn& box, const PaintFn& paint);
+    // Opens a new frame's allowance of rasterisations.
+    void endFrame() { fresh_ = 0; }
     void clear();
     std::size_t size() const { return entries_.size(); }
 
@@ -55,14 +66,22 @@ public:
     static void setGameState(std::function<std::uint64_t()> fn);
 
     static constexpr std::size_t kDefaultBudget = 4u * 1024u * 1024u;
+    static constexpr int kFreshPerFrame = 4;
+
+    // World pictures copied from the cache, and those rasterised or painted for want of a copy.
+    std::uint64_t hits() const { return hits_; }
+    std::uint64_t misses() const { return misses_; }
 
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;  // null: the picture moves with the clock, paint it each time
         std::size_t pixels = 0;
+        SDL_Rect crop{};  // where the texture sits inside the key's w x h
         std::list<Key>::iterator lru;
     };
-    Entry* rasterise(const Key& key, const SDL_FRect& local, int w, int h, double seconds, const PaintFn& paint);
+    Entry* rasterise(const Key& key, const SDL_FRect& local, int w, int h, double seconds, const PaintFn& paint,
+                     bool probe, bool crop);
+    bool copy(const Entry& e, int x, int y);
     bool readInto(SDL_Texture* target, const SDL_FRect& local, int w, int h, double seconds, const PaintFn& paint,
                   std::vector<std::uint32_t>& out);
     void evict();
@@ -74,6 +93,9 @@ private:
     std::list<Key> lru_;  // most recent first
     std::map<Key, bool> verdicts_;  // by everything but the sub-pixel offset; true: animated
     bool broken_ = false;
+    int fresh_ = 0;
+    std::uint64_t hits_ = 0;
+    std::uint64_t misses_ = 0;
 };
 
 }  // namespace zb
