@@ -27,6 +27,8 @@ public:
     struct Options {
         long connectTimeoutMs = 5000;
         long totalTimeoutMs = 15000;
+        // How long a closing game waits for requests still in flight (a score just uploaded).
+        long exitWaitMs = 2000;
     };
 
     HttpClient();
@@ -41,6 +43,9 @@ public:
     // Drops an outstanding request without calling back; false when it already finished or never was.
     bool cancel(RequestId id);
     void cancelAll();  // drops outstanding requests without calling back
+    // Polls until nothing is outstanding or `maxMs` have passed, calling back as poll() does; how
+    // many requests were still out when it gave up (the caller decides to drop them).
+    std::size_t finishInFlight(long maxMs);
     const Options& options() const { return options_; }
     void setOptions(Options o) { options_ = o; }
 
