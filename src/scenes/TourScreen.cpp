@@ -91,7 +91,7 @@ void writeTours(TutorialManager& tours, GameObject& root) {
     });
     tours.shopSteps = steps(root, {
         {"Shop", "BtnTabRuby", "Ruby opens chests, refills energy and pays the black market. Packs are on the RUBY tab."},
-        {"Shop", "BtnTabBundles", "FOR RUBY trades ruby for bundles of items and materials."},
+        {"Shop", "BtnTabBundles", "FOR RUBY trades ruby for energy and for skip tickets, which finish a level at once."},
         {"Shop", "BtnClose", "Every purchase fills the VIP bar; each VIP level has a gift to claim every day."},
     });
     tours.missionVidGiftSteps = steps(root, {
