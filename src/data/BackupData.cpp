@@ -112,12 +112,21 @@ void BackupData::save() {
         return;
     }
     setShown(loginFBHolder.get(), false);
+    std::string text = BackupText::build(*firstHero, *secondHero);
+    // The service keeps no more than a restore would accept; a bigger text would be refused there
+    // and never come back, so it is not sent.
+    if (text.size() > BackupText::kMaxSize) {
+        zb::Log::error("backup: the profiles make " + std::to_string(text.size()) + " bytes, more than a backup holds");
+        showProgress();
+        showFailure(&BackupData::save);
+        return;
+    }
     isRequestDone = false;
     const auto self = ref<BackupData>();
     rearmTimeOut(&BackupData::save);
     showProgress();
     // The body carries the code: callAPI never logs it, and neither does anything here.
-    Fields fields{{"game_id", gameID}, {"device_id", code}, {"dataSave", BackupText::build(*firstHero, *secondHero)}};
+    Fields fields{{"game_id", gameID}, {"device_id", code}, {"dataSave", std::move(text)}};
     startRoutine(callAPI(
         apiUrl(kSavePath), std::move(fields),
         [self](const std::string& r) {

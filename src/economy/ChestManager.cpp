@@ -119,6 +119,7 @@ void ChestManager::afterOpening(int type, const char* count) {
 }
 
 bool ChestManager::useX1Key(int type) {
+    if (isTutorialing && isTutorialing()) return false;
     if (!validKind(type)) return false;
     auto i = inv();
     if (!i || i->getAllAttrByCode(ChestsData::kKeyCodes[type]) < 1) return false;

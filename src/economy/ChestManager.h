@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     // The opening animation: how far the lids rise, over a fifth of a second, before the rewards
     // appear one a frame.
     static constexpr float kLidRise = 40.0f;
+    // Whether a menu tour is running: a single key is then not spent, so a press during a tour
+    // cannot use up a key the player never meant to use. Set by the tour; unset, no tour runs.
+    static inline std::function<bool()> isTutorialing;
+    static void restoreInitialValues() { isTutorialing = nullptr; }
 
     void awake() override;
     void onEnable() override;

@@ -5,6 +5,7 @@
 
 #include "data/DataHolder.h"
 #include "data/PlayerData.h"
+#include "economy/ChestManager.h"
 #include "economy/SkillTreeManager.h"
 #include "items/CrafItem.h"
 #include "platform/core/Engine.h"
@@ -89,9 +90,9 @@ void writeTours(TutorialManager& tours, GameObject& root) {
         {"Accessories", "BtnTabCraft", "In CRAFT, recipe scrolls and materials become new items."},
     });
     tours.shopSteps = steps(root, {
-        {"Gifts", "BtnTabDaily", "A gift waits for you every day on the DAILY calendar."},
-        {"Gifts", "BtnTabVideo", "Watch a short video for more gifts on the VIDEO tab."},
-        {"Gifts", "BtnClose", "The red dot on GIFTS tells you when something is ready."},
+        {"Shop", "BtnTabRuby", "Ruby opens chests, refills energy and pays the black market. Packs are on the RUBY tab."},
+        {"Shop", "BtnTabBundles", "FOR RUBY trades ruby for energy and for skip tickets, which finish a level at once."},
+        {"Shop", "BtnClose", "Every purchase fills the VIP bar; each VIP level has a gift to claim every day."},
     });
     tours.missionVidGiftSteps = steps(root, {
         {"Missions", "BtnTabMissions", "Daily missions pay ruby and start again every day."},
@@ -169,6 +170,7 @@ void buildTours(Canvas& canvas, const MessageLayer& messages) {
     };
     SkillTreeManager::isTutorialing = [] { return TutorialManager::isTutorialing; };
     CrafItem::isTutorialing = [] { return TutorialManager::isTutorialing; };
+    ChestManager::isTutorialing = [] { return TutorialManager::isTutorialing; };
 
     // What may be open as the menu comes up: a tour waits for a plain home screen.
     std::vector<Ref<GameObject>> blockers;
@@ -194,7 +196,7 @@ void buildTours(Canvas& canvas, const MessageLayer& messages) {
         }
     }
     offerOnPress(root, "MenuBar", "BtnAccessories", tours, 4);
-    offerOnPress(root, "HomeColumn", "BtnGifts", tours, 1);
+    offerOnPress(root, "HomeShops", "BtnShop", tours, 1);
     offerOnPress(root, "HomeColumn", "BtnMission", tours, 5);
 
     // The home screen's and every screen's keys stand aside under the tour; the tour's own stand

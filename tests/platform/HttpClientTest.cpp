@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -11,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "support/LocalHttpServer.h"
 
@@ -59,6 +61,10 @@ protected:
                 return sink.write(block.data(), std::min(length, block.size()));
             });
         });
+        server.Post("/count", [this](const httplib::Request&, httplib::Response& res) {
+            ++counted;
+            res.set_content("success", "text/plain");
+        });
         ASSERT_TRUE(web.start());
     }
     void TearDown() override {
@@ -91,6 +97,7 @@ protected:
     std::mutex gateMutex;
     std::condition_variable gateCv;
     bool gateOpen = false;
+    std::atomic<int> counted{0};
     std::optional<zb::HttpClient> client{std::in_place};
 };
 
@@ -220,6 +227,31 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsOutstandingRequests) {
         local.postForm("", {}, [&](const zb::HttpResponse&) { ++calls; });  // failure not yet reported
     }
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HttpClientTest, AtExitRequestsInFlightGetAShortWaitThenAreDropped) {
+    // Posted and never polled, as a score upload is when the player quits in the same frame.
+    int calls = 0;
+    client->postForm(url("/count"), {{"time", "42"}}, [&](const zb::HttpResponse& r) {
+        ++calls;
+        EXPECT_EQ(r.body, "success");
+    });
+    EXPECT_EQ(client->finishInFlight(2000), 0u);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(counted, 1);
+
+    // A server that holds its reply is given up on when the wait runs out.
+    client->postForm(url("/held"), {}, [&](const zb::HttpResponse&) { ++calls; });
+    EXPECT_EQ(client->finishInFlight(100), 1u);
+    EXPECT_EQ(calls, 1);
+    client->cancelAll();
+}
+
+TEST_F(HttpClientTest, ClosingTheGameDeliversAnUploadStillOnItsWay) {
+    std::optional<zb::Engine> engine{std::in_place};
+    engine->http().postForm(url("/count"), {{"name", "Ada"}}, [](const zb::HttpResponse&) {});
+    engine.reset();
+    EXPECT_EQ(counted, 1);
 }
 
 }  // namespace

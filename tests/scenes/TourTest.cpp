@@ -170,7 +170,7 @@ TEST_F(TourTest, EachTourComesAtTheMomentThatOffersIt) {
         std::vector<std::string> lit;
     };
     const Case cases[] = {
-        {"BtnGifts", 1, TutorialType::SHOP_EVENT, {"BtnTabDaily", "BtnTabVideo", "BtnClose"}},
+        {"BtnShop", 1, TutorialType::SHOP_EVENT, {"BtnTabRuby", "BtnTabBundles", "BtnClose"}},
         {"BtnMission", 5, TutorialType::MISSION_VIDGIFT, {"BtnTabMissions", "BtnTabAchievements", "BtnClose"}},
         {"BtnAccessories", 4, TutorialType::ACESSORIES, {"BtnTabInventory", "BtnClose", "BtnTabCraft"}},
     };
@@ -235,16 +235,16 @@ TEST_F(TourTest, SkippingTheUpgradeTourStillOffersTheStarterPack) {
 TEST_F(TourTest, ATourWhoseElementIsGoneIsSkippedAndLogged) {
     nameHero();
     click("BtnSkipTour");
-    click("BtnGifts");
-    ASSERT_EQ(lit()->gameObject().name, "BtnTabDaily");
-    find("BtnTabVideo")->setActive(false);  // as if the screen had changed
+    click("BtnShop");
+    ASSERT_EQ(lit()->gameObject().name, "BtnTabRuby");
+    find("BtnTabBundles")->setActive(false);  // as if the screen had changed
     ASSERT_TRUE(lit()->click());
     EXPECT_FALSE(TutorialManager::isTutorialing);
     EXPECT_FALSE(find("TutorialCanvas")->activeInHierarchy());
     EXPECT_TRUE(engine->log().contains("tutorial SHOP_EVENT: the element of step 2 is missing or hidden; tour skipped"));
     EXPECT_EQ(status(1), TutorialData::kNotDone);
     // The screen under it works as before.
-    click("BtnTabDaily");
+    click("BtnTabRuby");
 }
 
 }  // namespace

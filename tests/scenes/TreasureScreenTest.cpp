@@ -11,6 +11,7 @@
 #include "items/Inventory.h"
 #include "items/ItemFactory.h"
 #include "scenes/UpgradeMenuFixture.h"
+#include "ui/TutorialManager.h"
 
 using namespace zb;
 
@@ -139,6 +140,19 @@ TEST_F(TreasureScreenTest, RefusalsLeaveKeysRubyAndInventoryAsTheyWere) {
     EXPECT_EQ(savedState(), before);
     EXPECT_TRUE(shown(root("OutOfSlotItem")));
     EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY"), 1);
+
+    // With room again, but a menu tour running: the single key stays unspent until the tour ends.
+    inv().currentOpenSlotResource = materials() + 5;
+    TutorialManager::isTutorialing = true;
+    before = savedState();
+    ASSERT_TRUE(press(button("BtnKeyX1Silver")));
+    settle();
+    EXPECT_EQ(savedState(), before);
+    EXPECT_FALSE(shown(root("RevealOne")));
+    TutorialManager::isTutorialing = false;
+    ASSERT_TRUE(press(button("BtnKeyX1Silver")));
+    EXPECT_TRUE(shown(root("RevealOne")));
+    EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY"), 0);
 }
 
 TEST_F(TreasureScreenTest, AnUnreadableCountdownStartCountsAsAbsent) {

@@ -6,6 +6,7 @@
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
 #include "economy/AchievementData.h"
+#include "economy/ChestManager.h"
 #include "economy/EconomyLinks.h"
 #include "economy/GiftClaims.h"
 #include "enemies/BossInfo.h"
@@ -98,6 +99,7 @@ void resetGlobals() {
     Setting::onChangeVolume.clear();
     SoundManager::Instance.reset();
     CrafItem::restoreInitialValues();
+    ChestManager::restoreInitialValues();
     UpgradeNotifier::Instance.reset();
     MissionNotifer::Instance.reset();
     UIController::restoreInitialValues();

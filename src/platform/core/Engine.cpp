@@ -64,6 +64,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 }
 
 Engine::~Engine() {
+    // A player who quits right after a win must not lose the score upload still on its way: it gets
+    // a short, bounded wait while the scenes (and the routines awaiting the replies) still exist.
+    const long waitMs = http_->options().exitWaitMs;
+    if (const std::size_t left = http_->finishInFlight(waitMs)) {
+        Log::error("exit: " + std::to_string(left) + " request(s) still unanswered after " + std::to_string(waitMs) +
+                  " ms, dropped");
+    }
     scenes_.unloadAll();
     systems_.clear();
     routines_.clear();

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace zb {
 
@@ -213,6 +214,20 @@ bool HttpClient::cancel(RequestId id) {
     release(**it);
     requests_.erase(it);
     return true;
+}
+
+std::size_t HttpClient::finishInFlight(long maxMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0L, maxMs));
+    auto* multi = static_cast<CURLM*>(multi_);
+    for (;;) {
+        poll();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (requests_.empty() || left <= 0 || !multi) break;
+        // Sleeps until a socket is ready rather than spinning; short slices keep the deadline.
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long long>(left, 50)), nullptr);
+    }
+    return requests_.size();
 }
 
 void HttpClient::cancelAll() {

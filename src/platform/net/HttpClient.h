@@ -30,6 +30,8 @@ public:
         // A longer reply is cut off and reported as a network failure: no reply of the web service
         // comes near it, and a broken or hostile server must not fill the memory.
         std::size_t maxReplyBytes = 1 << 20;
+        // How long a closing game waits for requests still in flight (a score just uploaded).
+        long exitWaitMs = 2000;
     };
 
     HttpClient();
@@ -44,6 +46,9 @@ public:
     // Drops an outstanding request without calling back; false when it already finished or never was.
     bool cancel(RequestId id);
     void cancelAll();  // drops outstanding requests without calling back
+    // Polls until nothing is outstanding or `maxMs` have passed, calling back as poll() does; how
+    // many requests were still out when it gave up (the caller decides to drop them).
+    std::size_t finishInFlight(long maxMs);
     const Options& options() const { return options_; }
     void setOptions(Options o) { options_ = o; }
 
