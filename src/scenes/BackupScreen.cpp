@@ -28,7 +28,7 @@ void click() {
 
 GameObject& signInPanel(Canvas& canvas) {
     auto& dim = UiBuilder::panel(canvas, "SignInPanel", UiPlace::fill(), SceneStyle::kDim);
-    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(kSignInW, kSignInH), SceneStyle::kPanel);
+    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(kSignInW, kSignInH), SceneStyle::kPanelSolid);
     auto& signIn = dim.gameObject().addComponent<BackupSignIn>();
     BackupSignIn* self = &signIn;
     UiBuilder::text(panel, "Title", UiPlace::at(0, 14, kSignInW, 56), "SIGN IN WITH A BACKUP CODE", 34,
@@ -118,7 +118,7 @@ void stateArea(Image& panel, BackupData& backup) {
 
 GameObject& buildBackupScreen(Canvas& canvas, std::function<void(const std::string&)> reload) {
     auto& dim = UiBuilder::panel(canvas, "BackupPanel", UiPlace::fill(), SceneStyle::kDim);
-    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(kBackupW, kBackupH), SceneStyle::kPanel);
+    auto& panel = UiBuilder::panel(dim, "Panel", UiPlace::centered(kBackupW, kBackupH), SceneStyle::kPanelSolid);
     auto& backup = dim.gameObject().addComponent<BackupData>();
     BackupData* self = &backup;
     backup.reLoadScene = std::move(reload);

@@ -5,6 +5,8 @@
 namespace SceneStyle {
 inline constexpr zb::Color kBackdrop = zb::Color::rgba(0.08f, 0.09f, 0.16f);
 inline constexpr zb::Color kPanel = zb::Color::rgba(0.14f, 0.16f, 0.27f, 0.95f);
+// For a panel opened over another panel, whose buttons would show through the usual 5 %.
+inline constexpr zb::Color kPanelSolid = zb::Color::rgba(0.14f, 0.16f, 0.27f);
 inline constexpr zb::Color kPanelLight = zb::Color::rgba(0.22f, 0.25f, 0.40f, 0.95f);
 inline constexpr zb::Color kDim = zb::Color::rgba(0.0f, 0.0f, 0.0f, 0.7f);
 inline constexpr zb::Color kGold = zb::Color::rgba(1.0f, 0.82f, 0.25f);
