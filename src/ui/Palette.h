@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/ui/Color.h"
 
-// The menus' shared palette.
+// The shared palette of the menus and of the popups the fight builds itself (the round banner,
+// the level-up popup, the developers' enemy list); the scenes reach it as scenes/SceneStyle.h.
 namespace SceneStyle {
 inline constexpr zb::Color kBackdrop = zb::Color::rgba(0.08f, 0.09f, 0.16f);
 inline constexpr zb::Color kPanel = zb::Color::rgba(0.14f, 0.16f, 0.27f, 0.95f);
