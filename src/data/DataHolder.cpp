@@ -160,6 +160,7 @@ void DataHolder::linkRecords() {
     for (auto* skills : {brakkon_skillData.get(), princessDark_skillData.get()}) skills->link(&economy);
     missionData->link(&economy);
     achievementData->link(&economy);
+    blackMarketData->link(&economy);
 }
 
 const RewardWallet& DataHolder::rewards() { return hubside::economyLinks(); }

@@ -4,7 +4,6 @@
 
 #include "data/DatePassHelper.h"
 #include "data/PlayerData.h"
-#include "economy/EconomyLinks.h"
 #include "items/ItemFactory.h"
 #include "items/MainItemsDefine.h"
 #include "platform/core/Log.h"
@@ -18,13 +17,14 @@ constexpr int kEnergyAmount = 50;
 constexpr int kResAmount = 100;
 constexpr int kKeyAmount = 10;
 
-PlayerData& requirePlayer() {
-    const EconomyLinks* links = EconomyLinks::installed;
-    PlayerData* player = links ? links->wallet() : nullptr;
+}  // namespace
+
+PlayerData& BlackMarketData::requirePlayer() const {
+    const EconomyLinks* l = links();
+    PlayerData* player = l ? l->wallet() : nullptr;
     if (!player) throw std::logic_error("black market: no player profile");
     return *player;
 }
-}  // namespace
 
 bool BlackMarketData::makeOffer(Common::ItemTypeUI kind, ItemInBM& offer) const {
     using Common::ItemTypeUI;

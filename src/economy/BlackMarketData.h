@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/Linked.h"
+#include "economy/EconomyLinks.h"
 #include "economy/ItemInBM.h"
 #include "items/ItemEnums.h"
 
 // The black market's current ten offers, each sold once, replaced by a fresh random set every hour
 // for free or at once for ruby.
-class BlackMarketData : public Record<BlackMarketData> {
+class BlackMarketData : public Record<BlackMarketData>, public Linked<EconomyLinks> {
 public:
     static constexpr const char* kTypeName = "BlackMarketData";
     static constexpr const char* kDefaultStr = "Main";
@@ -62,4 +64,5 @@ public:
 
 private:
     bool makeOffer(Common::ItemTypeUI kind, ItemInBM& offer) const;
+    PlayerData& requirePlayer() const;
 };

@@ -8,8 +8,7 @@
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
-#include "economy/AchievementData.h"
-#include "economy/MissionData.h"
+#include "data/ProgressTracker.h"
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemiesPooling.h"
 #include "hero/Hero.h"
@@ -387,11 +386,12 @@ void Enemies::payOut() {
     }
     DataHolder* hub = DataHolder::Instance();
     if (!countsKills || !hub) return;
+    const ProgressTracker& progress = DataHolder::progress();
     if (isBoss) {
-        if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-BOSS", 1);
+        progress.addDone(ProgressTracker::Missions, "KILL-BOSS", 1);
     } else {
-        if (hub->missionData) hub->missionData->addDone(nullptr, "KILL-MONS", 1);
-        if (hub->achievementData) hub->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
+        progress.addDone(ProgressTracker::Missions, "KILL-MONS", 1);
+        progress.addDone(ProgressTracker::Achievements, "KILL-MONSTER", 1);
         if (hub->playerData) hub->playerData->addTotalKillMons(1);
     }
 }

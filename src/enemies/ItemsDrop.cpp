@@ -4,7 +4,6 @@
 #include "items/ItemFactory.h"
 #include "items/MainItemsDefine.h"
 #include "items/ScrollItem.h"
-#include "level/GameResult.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
@@ -49,7 +48,7 @@ void ItemsDrop::onTriggerEnter2D(zb::Collider2D& other) {
     show(eff, false);
     showPicture(imgItem, false);
     showPicture(imgColor, false);
-    if (GameResult* result = GameResult::ins.get()) result->itemEat.push_back(nameItem);
+    taken.raise(nameItem);
     SoundVolume::play(_audio.get());
     stopRoutine(expiry_);
     startRoutine(restoreLater());

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 namespace zb {
@@ -22,6 +23,8 @@ public:
     zb::Ref<zb::GameObject> impact;
     zb::Ref<zb::GameObject> eff;
     zb::Ref<zb::AudioSource> _audio;
+    // Raised with the scroll's item code when the hero takes it: the level adds it to its result.
+    zb::Event<const std::string&> taken;
 
     void onShow(const std::string& code, float posX);
     void onTriggerEnter2D(zb::Collider2D& other) override;

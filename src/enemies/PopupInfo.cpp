@@ -6,13 +6,11 @@
 #include "enemies/Enemies.h"
 #include "enemies/EnemiesPooling.h"
 #include "enemies/EnemyInfo.h"
-#include "level/GameManager.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/FindInstance.h"
 #include "platform/ui/UiBuilder.h"
-#include "scenes/SceneStyle.h"
+#include "ui/Palette.h"
 
 namespace {
 constexpr float kWidth = 900.0f;
@@ -43,11 +41,8 @@ std::vector<Enemies*> PopupInfo::enemies() {
         for (const auto& p : pool->listEnemy) add(p.enemy);
     }
     // A dying enemy goes to the pool while still on the field, so one enemy can be in two lists.
-    if (auto* gm = zb::findInstance(gameManager_)) {
-        for (const auto* list :
-             {&gm->enemiesPlaying, &gm->enemiesTurn1, &gm->enemiesTurn2, &gm->enemiesTurn3, &gm->listBoss}) {
-            for (const auto& ref : *list) add(ref);
-        }
+    if (fieldEnemies) {
+        for (const auto& ref : fieldEnemies()) add(ref);
     }
     return out;
 }

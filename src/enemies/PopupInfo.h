@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Button.h"
@@ -8,7 +9,6 @@
 
 class Enemies;
 class EnemyInfo;
-class GameManager;
 
 // A developers' popup for tuning: every enemy the game holds with its current name, level, attack,
 // defence and HP. It lists the free enemies of the pool and, during a fight, those on the field and
@@ -21,6 +21,9 @@ public:
     // The scroll view's content, which the rows go in.
     zb::Ref<zb::RectTransform> content;
     zb::Ref<zb::Button> btnClose;
+    // Handed by the level during a fight: the enemies on the field and still waiting in the waves,
+    // in any order and maybe twice. Without a fight the popup lists the pool alone.
+    std::function<std::vector<zb::Ref<Enemies>>()> fieldEnemies;
 
     // Lists the enemies and brings the popup up.
     void onShow();
@@ -36,5 +39,4 @@ private:
     void refresh();
     std::vector<Enemies*> enemies();
     std::vector<zb::Ref<EnemyInfo>> rows_;
-    zb::Ref<GameManager> gameManager_;
 };

@@ -134,7 +134,7 @@ void Hero::readHeroData() {
         GameSave::damageSkill4 += tenth(GameSave::damageSkill4);
         defend = defenseBefore = defend + tenth(defend);
     }
-    if (GameConfig::numModeGame == 2) {
+    if (takesPowerUps) {
         BonusIconControl* icons = BonusIconControl::Instance();
         if (GameConfig::survivalPowerUpAttack) {
             GameSave::damageAtt += tenth(GameSave::damageAtt);
@@ -151,7 +151,7 @@ void Hero::readHeroData() {
         }
         if (GameConfig::survivalPowerUpExp && icons) BonusIconControl::show(icons->exp);
     }
-    if (GameConfig::numModeGame == 0 && GameSave::getPrefsInt("theFirstGamePlay") == 0) {
+    if (mayPlayFirst && GameSave::getPrefsInt("theFirstGamePlay") == 0) {
         HP = HpBefore = 999999;
         defend = 99999;
     }

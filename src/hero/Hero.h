@@ -44,6 +44,10 @@ public:
     zb::Event<> died;
     // Handed by the level: during the first-play fight the hero regenerates nothing.
     bool tutorialDone = true;
+    // Handed by the level as it takes the hero, for the hero's start: a survival run's bought
+    // power-ups count, and a story level may open with the first-play fight, where the hero cannot fall.
+    bool takesPowerUps = false;
+    bool mayPlayFirst = false;
     bool isMove = false;
     zb::Ref<zb::GameObject> fakeMutilAtt, fakeSkill3, fakeKoruna, fakeCircle;
     int arrow = 0;

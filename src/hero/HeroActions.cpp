@@ -286,7 +286,7 @@ zb::Routine Hero::transformation() {
     is_AWK_up = false;
     BonusIconControl* icons = BonusIconControl::Instance();
     if (!icons) co_return;
-    if (GameConfig::numModeGame == 2) {
+    if (takesPowerUps) {
         if (!GameConfig::survivalPowerUpAttack) BonusIconControl::show(icons->att, false);
         if (!GameConfig::survivalPowerUpDefense) BonusIconControl::show(icons->def, false);
     } else if (!DataHolder::watchedVideoAddStat) {

@@ -5,6 +5,8 @@
 class BossBattleMode : public GameMode {
 public:
     int number() const override;
+    Clock clock() const override { return Clock::Elapsed; }
+    std::string levelName(const std::string& code) const override { return "b" + code; }
     void readRoster(GameManager& gm) const override;
     void startWave(GameManager& gm) const override;
     void prepare(Enemies& enemy) const override;

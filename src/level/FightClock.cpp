@@ -1,8 +1,8 @@
 #include "level/FightClock.h"
 
-#include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "level/GameManager.h"
+#include "level/GameMode.h"
 #include "level/GameResult.h"
 #include "level/RoundSurvival.h"
 #include "level/Timer.h"
@@ -10,17 +10,17 @@
 #include "platform/ui/Text.h"
 
 void FightClock::start() {
-    const bool survival = GameConfig::numModeGame == 2;
-    if (auto* o = survivalInfo.get()) o->setActive(survival);
-    if (GameConfig::numModeGame != 0) {
+    const GameMode::Clock clock = GameMode::current().clock();
+    if (auto* o = survivalInfo.get()) o->setActive(clock == GameMode::Clock::Survived);
+    if (clock != GameMode::Clock::Countdown) {
         if (auto* t = txtTime.get()) t->setText(Timer::clockText(0));
     }
 }
 
 void FightClock::update() {
     int seconds = 0;
-    switch (GameConfig::numModeGame) {
-        case 1: {
+    switch (GameMode::current().clock()) {
+        case GameMode::Clock::Elapsed: {
             // From the moment the hero opens the arena until the fight is decided.
             if (GameManager::numGame >= 1 && !GameSave::endGame && !GameSave::gamePasue) {
                 bossSeconds_ += zb::Time::deltaTime();
@@ -28,7 +28,7 @@ void FightClock::update() {
             seconds = static_cast<int>(bossSeconds_);
             break;
         }
-        case 2: {
+        case GameMode::Clock::Survived: {
             const GameResult* result = GameResult::ins.get();
             seconds = result ? result->survivalTimeCount : 0;
             const RoundSurvival* banner = roundBanner.get();
@@ -42,7 +42,7 @@ void FightClock::update() {
             }
             break;
         }
-        default:
+        case GameMode::Clock::Countdown:
             return;
     }
     if (seconds == shown_) return;

@@ -15,6 +15,7 @@ class StateAnimator;
 }  // namespace zb
 class ButtonTimeCountDown;
 class ItemsDrop;
+class PopupInfo;
 class MaterialItems;
 class RubyEat;
 class LevelData;
@@ -174,6 +175,8 @@ public:
     // Takes the level's hero and the clock: their news reaches the level through their events.
     void attachHero(Hero& hero);
     void attachTimer(Timer& timer);
+    void attachDrop(ItemsDrop& drop);
+    void attachInfo(PopupInfo& info);
     // A death on the field: the mode's kill check, drops and coin burst.
     void onEnemyKilled(Enemies& enemy);
     // Kill checks, one per game mode.

@@ -166,7 +166,7 @@ void GameManager::setPacing(std::size_t count) {
 void GameManager::startGame() {
     numGame += 1;
     show(hand, false);
-    if (GameConfig::numModeGame == 2) {
+    if (GameMode::current().announcesRounds()) {
         showRoundBanner(1);
         startActivation(2.0f);
     } else {

@@ -2,7 +2,10 @@
 // so an enemy, the hero or the clock never reaches back up for the controller.
 #include "enemies/Enemies.h"
 #include "hero/Hero.h"
+#include "enemies/ItemsDrop.h"
+#include "enemies/PopupInfo.h"
 #include "level/GameManager.h"
+#include "level/GameResult.h"
 #include "level/GameMode.h"
 #include "level/Timer.h"
 
@@ -25,6 +28,9 @@ void GameManager::onEnemyKilled(Enemies& enemy) { GameMode::current().onKill(*th
 void GameManager::attachHero(Hero& h) {
     hero = h.ref<Hero>();
     h.tutorialDone = tutorialDone;
+    const GameMode& mode = GameMode::current();
+    h.takesPowerUps = mode.takesPowerUps();
+    h.mayPlayFirst = mode.hasFirstPlay();
     const auto self = ref<GameManager>();
     h.dyingOut.subscribe([self] {
         if (GameManager* gm = self.get()) gm->soundBgHeroDyingOutControl();
@@ -32,6 +38,26 @@ void GameManager::attachHero(Hero& h) {
     h.died.subscribe([self] {
         if (GameManager* gm = self.get()) gm->gameLose();
     });
+}
+
+void GameManager::attachDrop(ItemsDrop& drop) {
+    drop.taken.subscribe([](const std::string& code) {
+        if (GameResult* result = GameResult::ins.get()) result->itemEat.push_back(code);
+    });
+}
+
+void GameManager::attachInfo(PopupInfo& info) {
+    const auto self = ref<GameManager>();
+    info.fieldEnemies = [self] {
+        std::vector<zb::Ref<Enemies>> out;
+        if (const GameManager* gm = self.get()) {
+            for (const auto* list : {&gm->enemiesPlaying, &gm->enemiesTurn1, &gm->enemiesTurn2, &gm->enemiesTurn3,
+                                     &gm->listBoss}) {
+                out.insert(out.end(), list->begin(), list->end());
+            }
+        }
+        return out;
+    };
 }
 
 void GameManager::attachTimer(Timer& timer) {

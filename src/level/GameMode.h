@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "level/PlayPrice.h"
 
 class Enemies;
 class GameManager;
@@ -25,6 +28,21 @@ public:
     // the countdown.
     virtual bool hasFirstPlay() const { return false; }
     virtual bool runsCountdown() const { return false; }
+
+    // What the fight clock shows: the story's countdown, the boss battle's time since the arena
+    // opened, or the time survived with the round and best.
+    enum class Clock { Countdown, Elapsed, Survived };
+    virtual Clock clock() const { return Clock::Countdown; }
+    // The name a result is filed and reported under, from the selected level's code; empty keeps
+    // the name already set (a survival run has no level of its own).
+    virtual std::string levelName(const std::string& code) const { return code; }
+    // Survival: the power-ups bought for the run count in the fight, and the round banner comes up
+    // before the first wave (which waits for it).
+    virtual bool takesPowerUps() const { return false; }
+    virtual bool announcesRounds() const { return false; }
+    // What RESTART costs, and whether a restart counts as a play as its pre-play panel's start does.
+    virtual int playPrice() const { return PlayPrice::kLevel; }
+    virtual bool countsPlays() const { return true; }
 
     // Hands an enemy coming into play how this mode pays its kill.
     virtual void prepare(Enemies& enemy) const = 0;

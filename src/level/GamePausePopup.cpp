@@ -4,7 +4,7 @@
 #include "data/GameConfig.h"
 #include "data/GameError.h"
 #include "data/PlayerData.h"
-#include "level/PlayPrice.h"
+#include "level/GameMode.h"
 #include "platform/core/Log.h"
 #include "ui/GiftPopup.h"
 #include "level/GameManager.h"
@@ -42,7 +42,7 @@ void GamePausePopup::btnResume() {
 }
 
 int GamePausePopup::restartCost() {
-    return GameConfig::numModeGame == 2 ? PlayPrice::kSurvival : PlayPrice::kLevel;
+    return GameMode::current().playPrice();
 }
 
 bool GamePausePopup::btnRestart() {
@@ -61,7 +61,7 @@ bool GamePausePopup::btnRestart() {
         return false;
     }
     // A story or boss level started again counts as a play, as from its pre-play panel.
-    if (GameConfig::numModeGame != 2) {
+    if (GameMode::current().countsPlays()) {
         player->playCount += 1;
         player->save();
     }

@@ -7,8 +7,7 @@
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
-#include "economy/AchievementData.h"
-#include "economy/MissionData.h"
+#include "data/ProgressTracker.h"
 #include "economy/SkillData.h"
 #include "hero/UIHeroInfo.h"
 #include "items/Inventory.h"
@@ -71,7 +70,7 @@ void GameResult::start() {
     ins = ref<GameResult>();
     canMove = true;
     canGetGift = true;
-    if (GameConfig::numModeGame == 2) survivalCount_ = startRoutine(countSurvival());
+    if (GameMode::current().clock() == GameMode::Clock::Survived) survivalCount_ = startRoutine(countSurvival());
 }
 
 void GameResult::onDestroy() {
@@ -100,12 +99,8 @@ int GameResult::remainingTime() const {
 }
 
 void GameResult::show(bool isWin) {
-    const int mode = GameConfig::numModeGame;
-    if (mode == 0) {
-        GameSave::levelName = selectedLevelCode();
-    } else if (mode == 1) {
-        GameSave::levelName = "b" + selectedLevelCode();
-    }
+    const std::string name = GameMode::current().levelName(selectedLevelCode());
+    if (!name.empty()) GameSave::levelName = name;
     timeRemaining = remainingTime();
 
     GameManager* gm = _gameManager.get();
@@ -227,13 +222,13 @@ void GameResult::gradeVictory() {
         if (auto* anim = _animator.get()) anim->play(kStates[std::clamp(numStar, 0, 3)]);
     }
     DataHolder* h = hub();
-    if (mode.number() == 0 && h) h->pushScore(timeRemaining, GameSave::levelName + "-" + std::to_string(DataHolder::difficult));
+    // The board ranks the time left on the countdown.
+    if (mode.runsCountdown() && h) h->pushScore(timeRemaining, GameSave::levelName + "-" + std::to_string(DataHolder::difficult));
 
     const bool firstLevels = DataHolder::selectedMap == 1 && DataHolder::selectedlevel <= 5;
     setShown(btnNextWin, !firstLevels);
     setShown(btnRateWin, firstLevels);
-    if (h && h->missionData) h->missionData->addDone(nullptr, kPassLevel, 1);
-    if (h && h->achievementData) h->achievementData->addDone(nullptr, kPassLevel, 1);
+    DataHolder::progress().addDone(ProgressTracker::Both, kPassLevel, 1);
     if (PlayerData* p = player()) p->addTotalPassLevel(1);
     if (auto* a = analytics()) a->AnalyticLevelPassed(GameSave::levelName);
 }
@@ -298,7 +293,8 @@ void GameResult::checklevelUp() {
 }
 
 void GameResult::showTutorial() {
-    if (GameConfig::numModeGame != 0) return;
+    // The rules shown are the countdown's: only a mode that plays against it has them.
+    if (GameMode::current().clock() != GameMode::Clock::Countdown) return;
     ++countTutorial;
     static constexpr const char* kLines[] = {
         "If the time left is more 1 minutes , you will get 3 stars.",

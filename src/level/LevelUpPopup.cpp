@@ -8,7 +8,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/UiBuilder.h"
-#include "scenes/SceneStyle.h"
+#include "ui/Palette.h"
 #include "ui/SoundBank.h"
 
 namespace {

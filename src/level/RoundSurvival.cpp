@@ -3,7 +3,7 @@
 #include "level/AutoDeactive.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UiBuilder.h"
-#include "scenes/SceneStyle.h"
+#include "ui/Palette.h"
 
 void RoundSurvival::onShow(int num) {
     // Two digits is all the banner holds; a number it cannot draw leaves it as it was.

@@ -5,6 +5,12 @@
 class SurvivalMode : public GameMode {
 public:
     int number() const override;
+    Clock clock() const override { return Clock::Survived; }
+    std::string levelName(const std::string&) const override { return {}; }
+    bool takesPowerUps() const override { return true; }
+    bool announcesRounds() const override { return true; }
+    int playPrice() const override { return PlayPrice::kSurvival; }
+    bool countsPlays() const override { return false; }
     void readRoster(GameManager& gm) const override;
     void startWave(GameManager& gm) const override;
     void prepare(Enemies& enemy) const override;

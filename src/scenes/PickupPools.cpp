@@ -95,6 +95,7 @@ void addScrollDrops(GameManager& gm, int count) {
         drop.imgItem = picture(visual, "Item").ref<zb::Image>();
         drop.impact = child(*obj, "Impact", "fx/itemImpact", false, kPickupOrder + 1).ref();
         obj->setActive(false);
+        gm.attachDrop(drop);
         gm._itemsDrop.push_back(drop.ref<ItemsDrop>());
     }
 }

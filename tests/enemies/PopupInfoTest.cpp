@@ -30,7 +30,10 @@ std::string line(const std::string& name, int level, int att, int def, int hp) {
 class PopupInfoTest : public FightTest {
 protected:
     PopupInfo& popup() {
-        if (!popup_) popup_ = &PopupInfo::build(zb::UiBuilder::canvas("DevCanvas"));
+        if (!popup_) {
+            popup_ = &PopupInfo::build(zb::UiBuilder::canvas("DevCanvas"));
+            gm().attachInfo(*popup_);
+        }
         return *popup_;
     }
     // The rows as shown, in a fixed order: the popup promises no order of its own.

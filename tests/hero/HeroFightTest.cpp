@@ -235,6 +235,34 @@ TEST_F(HeroFightTest, LevelStartValuesFromTheProfileAndBoosts) {
     EXPECT_EQ(arena_.hud->HP, hero().HP);
 }
 
+// The level hands the hero what its mode allows: bought power-ups count in survival only, and only
+// a story level can open with the first-play fight that makes the hero unhurtable.
+TEST_F(HeroFightTest, TheModeDecidesThePowerUpsAndTheFirstPlayGuardAtTheStart) {
+    struct Case {
+        int mode;
+        bool powerUps;
+        bool firstPlay;
+    };
+    for (const Case c : {Case{0, false, true}, Case{1, false, false}, Case{2, true, false}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        arena({.enemyCode = "", .mode = c.mode});
+        GameSave::setPrefsInt("theFirstGamePlay", 1);
+        GameConfig::survivalPowerUpAttack = GameConfig::survivalPowerUpDefense = GameConfig::survivalPowerUpHp = false;
+        hero().readHeroData();
+        const int hp = hero().HP, def = hero().defend, att = GameSave::damageAtt;
+        GameConfig::survivalPowerUpAttack = GameConfig::survivalPowerUpDefense = GameConfig::survivalPowerUpHp = true;
+        hero().readHeroData();
+        EXPECT_EQ(hero().HP, c.powerUps ? hp + hp / 10 : hp);
+        EXPECT_EQ(hero().defend, c.powerUps ? def + def / 10 : def);
+        EXPECT_EQ(GameSave::damageAtt, c.powerUps ? att + att / 10 : att);
+        GameConfig::survivalPowerUpAttack = GameConfig::survivalPowerUpDefense = GameConfig::survivalPowerUpHp = false;
+
+        GameSave::setPrefsInt("theFirstGamePlay", 0);
+        hero().readHeroData();
+        EXPECT_EQ(hero().HP == 999999, c.firstPlay);
+    }
+}
+
 TEST_F(HeroFightTest, FirstStoryPlayMakesTheHeroUnhurtable) {
     arena({.enemyCode = ""});
     GameSave::setPrefsInt("theFirstGamePlay", 0);
