@@ -165,7 +165,7 @@ void Campaign::claimAndSpend() {
     }
     today_.claimed += menu_.claimMissions();
     note("missions");
-    menu_.claimFreeChests();
+    today_.claimed += menu_.claimFreeChests();
     note("free chests");
     // Spending, in the policy's order, while something is still bought.
     for (int round = 0; round < 30; ++round) {

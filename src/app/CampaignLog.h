@@ -19,7 +19,7 @@ struct CampaignDay {
     int bossWins = 0;
     int survivalRuns = 0;
     int bought = 0;         // upgrades, skill levels and crafted items
-    int claimed = 0;        // gifts, missions and achievements
+    int claimed = 0;        // gifts, missions, achievements and free chests
     std::string jsonLine() const;
 };
 

@@ -145,6 +145,55 @@ int CampaignMenu::claimMissions() {
     return claimed;
 }
 
+namespace {
+const char* const kChestKinds[] = {"Silver", "Golden", "Diamond", "Legendary"};
+constexpr int kRevealFrames = 60;  // the lids rise and the rewards appear well within this
+}  // namespace
+
+bool CampaignMenu::openChest(zb::GameObject* screen, const std::string& button, bool ten) {
+    zb::GameObject* btn = under(screen, button);
+    if (!btn || !btn->activeInHierarchy() || !press(btn)) return false;
+    zb::GameObject* reveal = under(screen, ten ? "RevealTen" : "RevealOne");
+    if (!reveal || !reveal->activeInHierarchy()) {
+        // No room in the inventory, or the keys ran short: the message says so.
+        dismissMessages();
+        return false;
+    }
+    steps_(kRevealFrames);
+    press(under(reveal, ten ? "BtnCloseRevealTen" : "BtnCloseReveal"));
+    return true;
+}
+
+int CampaignMenu::claimFreeChests() {
+    if (!press(find("BtnTreasure"))) return 0;
+    zb::GameObject* screen = find("Treasure");
+    int opened = 0;
+    for (const char* kind : kChestKinds) {
+        if (openChest(screen, std::string("BtnFree") + kind, false)) ++opened;
+    }
+    close("Treasure");
+    return opened;
+}
+
+int CampaignMenu::openChestsWithKeys() {
+    if (!press(find("BtnTreasure"))) return 0;
+    zb::GameObject* screen = find("Treasure");
+    int opened = 0;
+    for (const char* kind : kChestKinds) {
+        for (int i = 0; i < kMaxClaimsPerScreen; ++i) {
+            if (openChest(screen, std::string("BtnKeyX10") + kind, true)) {
+                opened += 10;
+            } else if (openChest(screen, std::string("BtnKeyX1") + kind, false)) {
+                opened += 1;
+            } else {
+                break;
+            }
+        }
+    }
+    close("Treasure");
+    return opened;
+}
+
 bool CampaignMenu::upgradeWeakest() {
     if (!press(find("BtnUpgrade"))) return false;
     zb::GameObject* screen = find("ItemUpgrade");

@@ -20,10 +20,10 @@ public:
     int claimVideoGifts();
     // Every mission and achievement reward that waits on the missions screen.
     int claimMissions();
-    // Hooks for the chests, which the menu does not sell yet: the free chest of the day and the
-    // chests the held keys open. Nothing to press until the chest screen is in the game.
-    void claimFreeChests() {}
-    void openChestsWithKeys() {}
+    // The treasure screen's free chests whose countdown has run out. The number opened.
+    int claimFreeChests();
+    // Every chest the held keys open, ten at a time while ten keys are held. The number opened.
+    int openChestsWithKeys();
 
     // The equipped item with the lowest upgrade level, one step for gold. True when bought.
     bool upgradeWeakest();
@@ -59,6 +59,8 @@ private:
     void close(const std::string& root);
     // Dismisses the reward message a claim shows.
     void dismissMessages();
+    // Presses a chest button of the treasure screen; true when its reveal opened and was closed.
+    bool openChest(zb::GameObject* screen, const std::string& button, bool ten);
     std::string startFromMap(const std::string& mapButton, const std::string& levelButton);
 
     zb::Engine& engine_;

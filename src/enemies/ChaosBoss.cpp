@@ -2,6 +2,7 @@
 
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemyTemplate.h"
+#include "hero/Hero.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -61,9 +62,21 @@ void ChaosBoss::think() {
             attackOnTimer();
             break;
         default:
-            // Struck from afar, or staggered by a hit: it holds its ground until the hero moves.
+            // Struck from afar, or staggered by a hit: it holds its ground until the hero moves,
+            // unless a hit threw it past where the hero can follow; then it walks back in itself.
+            if (outOfHeroReach()) walking();
             break;
     }
+}
+
+bool ChaosBoss::outOfHeroReach() const {
+    const float x = transform().position().x;
+    const float lo = Hero::reachLeft();
+    const float hi = Hero::reachRight();
+    // The band's stretch on either side of the boss, against where the hero can stand.
+    const bool fromLeft = x - distanceMaxProcess < hi && x - distanceMinProcess > lo;
+    const bool fromRight = x + distanceMinProcess < hi && x + distanceMaxProcess > lo;
+    return !fromLeft && !fromRight;
 }
 
 void ChaosBoss::bandStep() {

@@ -25,4 +25,6 @@ private:
     // The band step: open with an attack or, one time in five, the skill; then attack on the timer.
     void bandStep();
     void attackOnTimer();
+    // A hit threw it so far that the hero cannot walk into its band in this stretch of the arena.
+    bool outOfHeroReach() const;
 };

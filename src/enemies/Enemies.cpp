@@ -363,8 +363,10 @@ void Enemies::die() {
         zb::Tween::moveTo(transform(), {p.x, -1.0f, 0.0f}, 1.0f);
     }
     startRoutine(hideLater(3.0f));
-    if (auto* pool = EnemiesPooling::instance()) pool->add(*this);
     payOut();
+    // Only after the kill check: a survival turn it clears builds the next roster from the pool at
+    // once, and must not take this body while it is still falling.
+    if (auto* pool = EnemiesPooling::instance()) pool->add(*this);
 }
 
 zb::Routine Enemies::hideLater(float seconds) {

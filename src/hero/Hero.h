@@ -22,6 +22,9 @@ public:
     // The margin by which the hero may leave the camera's zone.
     static constexpr float distanceWithCam = 6.0f;
     static constexpr float kPushLimit = 8.0f;  // no push-back or lunge this far from the camera
+    // How far left and right the hero can walk in the current stretch of the arena.
+    static float reachLeft();
+    static float reachRight();
 
     // One set for the running level.
     static inline bool heroCanAttack = true;

@@ -34,6 +34,14 @@ float zoneRight() {
 }
 }  // namespace
 
+float Hero::reachLeft() {
+    return zoneLeft() - distanceWithCam;
+}
+
+float Hero::reachRight() {
+    return zoneRight() + distanceWithCam;
+}
+
 zb::Transform& Hero::visual() const {
     if (auto* a = animations.get()) return a->transform();
     return transform();

@@ -279,12 +279,7 @@ void GameManager::refill(bool bossMayEnter) {
     auto* wave = waveList(numGame);
     if (!wave) return;
     if (enemiesPlaying.empty()) {
-        if (num_dieAll > 0) {
-            for (int i = 0; i < num_dieAll; ++i) {
-                if (!wave->empty()) activateRandom(*wave);
-            }
-            num_dieAll = 0;
-        }
+        refillEmptyField(*wave);
         // A one-enemy wave counts its enemy among the empty-field ones although the routine brought
         // it, so the field can still be empty here: the bosses must not wait for a kill that never comes.
         if (enemiesPlaying.empty() && bossMayEnter && numGame == 3 && hadBoss && enemiesTurn3.empty() &&
@@ -297,6 +292,24 @@ void GameManager::refill(bool bossMayEnter) {
         activateRandom(*wave);
         num_die -= 1;
     }
+}
+
+void GameManager::refillEmptyField(std::vector<zb::Ref<Enemies>>& wave) {
+    int count = num_dieAll;
+    num_dieAll = 0;
+    if (arrivalsPending == 0) {
+        // A hero who clears the field before each arrival never kills beside another enemy, so the
+        // per-kill share would wait for ever and the wave would never end.
+        count += num_die;
+        num_die = 0;
+        if (count == 0 && !wave.empty()) count = 1;
+        const int room = std::max(1, GameConfig::maxEnemiesPlaying);
+        if (count > room) {
+            num_die = count - room;  // the rest keeps coming one per kill
+            count = room;
+        }
+    }
+    for (int i = 0; i < count && !wave.empty(); ++i) activateRandom(wave);
 }
 
 void GameManager::bossEntry() {
@@ -363,12 +376,7 @@ void GameManager::checkGameSurvival(Enemies& enemy) {
         return;
     }
     if (enemiesPlaying.empty()) {
-        if (num_dieAll > 0) {
-            for (int i = 0; i < num_dieAll; ++i) {
-                if (!enemiesTurn1.empty()) activateRandom(enemiesTurn1);
-            }
-            num_dieAll = 0;
-        }
+        refillEmptyField(enemiesTurn1);
     } else if (num_die > 0 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying &&
                !enemiesTurn1.empty()) {
         activateRandom(enemiesTurn1);

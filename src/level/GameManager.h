@@ -106,6 +106,9 @@ public:
     int num_2s = 0;
     int num_die = 0;
     int num_dieAll = 0;
+    // Paced arrivals still to come from the activation routine: while one is due, an empty field
+    // is only a pause in the wave.
+    int arrivalsPending = 0;
     int numBoss = 0;
     bool hadBoss = false;
     int rd = 0;
@@ -229,6 +232,9 @@ private:
     void moveArenaOn(float boxX, float newZoneRight);
     // Brings in more of the wave after a death (story): all the rest on an empty field, else one.
     void refill(bool bossMayEnter);
+    // The field is empty: the empty-field share comes in and, once no paced arrival is due, the
+    // per-kill share with it, since no kill on an empty field will ever spend it.
+    void refillEmptyField(std::vector<zb::Ref<Enemies>>& wave);
     void bossEntry();
     void playMusic(const std::shared_ptr<const zb::AudioClip>& clip);
     // The random ruby after a story kill: the first free ruby of the pool, if any.

@@ -225,12 +225,17 @@ void GameManager::startGameSurvival() {
 }
 
 void GameManager::startActivation(float delay) {
+    arrivalsPending += 1;
     startRoutine(activation(delay));
 }
 
 zb::Routine GameManager::activation(float delay) {
-    if (GameSave::endGame) co_return;
+    if (GameSave::endGame) {
+        arrivalsPending -= 1;
+        co_return;
+    }
     co_await zb::Wait(delay);
+    arrivalsPending -= 1;
     rd = zb::Random::range(0, 2);
     std::vector<zb::Ref<Enemies>>* wave = waveList(numGame);
     if (!wave) co_return;

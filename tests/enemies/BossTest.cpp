@@ -10,6 +10,7 @@
 #include "enemies/SpearKnight.h"
 #include "enemies/Thudrin.h"
 #include "enemies/Vorzag.h"
+#include "level/CameraFollow.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 using namespace zbtest;
@@ -153,6 +154,23 @@ TEST_F(BossTest, ChaosBossStaggeredOutsideItsBandHoldsItsGroundUntilTheHeroMoves
     frames(2);
     EXPECT_LT(bossX(), x0);
     EXPECT_EQ(bossClip(), "move");
+}
+
+TEST_F(BossTest, ChaosBossThrownBeyondTheHerosReachWalksBackIn) {
+    auto& boss = bossArena<ChaosBoss>("ChaosBoss", 9.0f);
+    // The hero stands at the right end of this stretch of the arena and cannot follow.
+    arena_.camera->zoneRight = heroAt() - Hero::distanceWithCam;
+    ASSERT_GE(until([&] { return boss.isCheckState; }, 120), 0);
+    boss.rdSkill = 1;
+    boss.hit(1);
+    ASSERT_GE(until([&] { return boss.isCheckState; }, 60), 0) << "the stagger ends";
+    const float x0 = bossX();
+    ASSERT_GT(x0 - heroAt(), boss.distanceMaxProcess) << "out of its band";
+    ASSERT_LT(x0 - heroAt(), ChaosBoss::kDecisionRange);
+    frames(2);
+    EXPECT_LT(bossX(), x0) << "it does not wait for a hero who cannot come";
+    EXPECT_GE(until([&] { return bossClip() == "attack" || bossClip() == "skill"; }, 60 * 5), 0)
+        << "it reaches its band and fights";
 }
 
 TEST_F(BossTest, SpearKnightSpinsThroughTheHeroAndTurnsRoundAfterASecond) {

@@ -597,6 +597,37 @@ TEST_F(LevelFlowTest, SurvivalCountsDownToEachTurnTheBossTurnIncludedAndAnnounce
     turnEntersAfterTheCountdown("Ratchet");
 }
 
+// A hero who kills each enemy before the next arrives never kills beside another one: the wave's
+// per-kill share must still come once nothing else is on its way.
+TEST_F(LevelFlowTest, StoryWaveClearsWhenEveryKillEmptiesTheField) {
+    storyLevel({"Grubber", "5", "1"}, {"Grubber", "1", "1"}, {}, {});
+    play(0);
+    pastIntro();
+    walkIntoTheBox();
+    killAsTheyCome(5);
+    EXPECT_TRUE(gm->enemiesTurn1.empty());
+    EXPECT_TRUE(gm->boxGameStart->activeSelf()) << "the arena moves on to the second wave";
+}
+
+TEST_F(LevelFlowTest, SurvivalTurnClearsWhenEveryKillEmptiesTheFieldAndTheFallenStayOutOfTheNextTurn) {
+    SurvivalData& def = *hub->_survivalDefine;
+    def._survivalRound.clear();
+    def._survivalRound.push_back(
+        {{{{"Grubber", "1", "1"}}, {{"Grubber", "5", "1"}}, {{"Skulk", "1", "1"}}, {{"Skulk", "1", "1"}}}, {}});
+    play(2);
+    pastIntro();
+    walkIntoTheBox();
+    ASSERT_TRUE(stepUntil([&] { return field() == 1; }));
+    Enemies* fallen = gm->enemiesPlaying.front().get();
+    kill(*fallen);
+    ASSERT_EQ(gm->enemiesTurn1.size(), 5u) << "the next turn is built as the kill clears this one";
+    for (const auto& e : gm->enemiesTurn1) EXPECT_NE(e.get(), fallen) << "a body still falling joins the next turn";
+
+    killAsTheyCome(5);
+    ASSERT_EQ(gm->enemiesTurn1.size(), 1u) << "the five-enemy turn ended";
+    EXPECT_EQ(gm->enemiesTurn1.front()->code, "Skulk");
+}
+
 TEST_F(LevelFlowTest, TheFirstPlayFightTeachesFightsWithoutDropsAndRestartsAsTheRealLevel) {
     GameConfig::percentRubyDropBase = 100;
     play(0, false);
