@@ -77,10 +77,13 @@ void WebServer::addRoutes() {
         }
         return HandlerResponse::Unhandled;
     });
-    for (auto [path, call] : {std::pair{Endpoints::kSaveData, &Endpoints::saveData},
+    for (const auto& route : {std::pair{Endpoints::kSaveData, &Endpoints::saveData},
                               std::pair{Endpoints::kGetData, &Endpoints::getData},
                               std::pair{Endpoints::kPushScore, &Endpoints::pushScore},
                               std::pair{Endpoints::kListTop, &Endpoints::listTop}}) {
+        // Not a structured binding: clang 14 (the sanitizer build) cannot capture one.
+        const auto& path = route.first;
+        const auto call = route.second;
         Post(path, [this, call](const httplib::Request& req, httplib::Response& res,
                                 const httplib::ContentReader& reader) { handlePost(req, res, reader, call); });
         Get(path, [](const httplib::Request&, httplib::Response& res) {
