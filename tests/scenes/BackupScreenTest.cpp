@@ -243,7 +243,10 @@ TEST_F(BackupAgainstServerTest, SavedOnOneMachineRestoredOnAnotherWithTheSameCod
 }
 
 TEST_F(BackupAgainstServerTest, ARestoreThatCannotBeAppliedChangesNothingAndCanBeTriedAgain) {
-    const auto [code, onA] = saveOnA("Ada", 900);
+    // Named members, not a structured binding: clang 14 (the sanitizer build) cannot capture one.
+    const auto saved = saveOnA("Ada", 900);
+    const std::string& code = saved.first;
+    const std::string& onA = saved.second;
     const std::string backup = storedFor(code);
     const std::size_t cut = backup.find("}&{");
     ASSERT_NE(cut, std::string::npos) << backup;
@@ -290,7 +293,10 @@ TEST_F(BackupAgainstServerTest, ARestoreThatCannotBeAppliedChangesNothingAndCanB
 }
 
 TEST_F(BackupAgainstServerTest, TheGameAndTheServiceAgreeOnHowBigABackupMayBe) {
-    const auto [code, onA] = saveOnA("Ada", 900);
+    // Named members, not a structured binding: clang 14 (the sanitizer build) cannot capture one.
+    const auto saved = saveOnA("Ada", 900);
+    const std::string& code = saved.first;
+    const std::string& onA = saved.second;
     const std::string backup = storedFor(code);
     // The largest text both take: the second profile padded with blanks inside its braces.
     std::string largest = backup;
@@ -322,7 +328,10 @@ TEST_F(BackupAgainstServerTest, TheGameAndTheServiceAgreeOnHowBigABackupMayBe) {
 
 TEST_F(BackupScreenTest, AnOversizeReplyChangesNothing) {
     // The real service never keeps a text this long, so only a stand-in can send it.
-    const auto [code, onA] = saveOnA("Ada", 900);
+    // Named members, not a structured binding: clang 14 (the sanitizer build) cannot capture one.
+    const auto saved = saveOnA("Ada", 900);
+    const std::string& code = saved.first;
+    const std::string& onA = saved.second;
     startMachine(machineB.path());
     click("BtnBackupCode");
     typeCode(code);
