@@ -76,9 +76,10 @@ bool BackupText::restore(const std::string& text, PlayerData& first, PlayerData&
     if (!readsAsProfile(parts->first, first.str, why) || !readsAsProfile(parts->second, second.str, why)) return false;
     first.overwriteFromJson(parts->first);
     second.overwriteFromJson(parts->second);
-    // Gift arrays of another length (an older game's backup) are made whole before anyone reads them.
-    first.repairGiftStates();
-    second.repairGiftStates();
+    // Gift arrays of another length (an older game's backup) are made whole, and a level or count out
+    // of range brought back, before anyone reads them.
+    first.repairLoaded();
+    second.repairLoaded();
     first.save();
     second.save();
     return true;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
 
 #include "data/CounterFather.h"
 #include "data/CustomInt.h"
@@ -45,7 +47,7 @@ void PlayerData::loadFromPref() {
     DataModel::loadFromPref();
     // A save written by another version (or edited by hand) may hold arrays of another length; the
     // screens and badges index them by day, level and gift, so they are made whole before anyone reads.
-    if (repairGiftStates()) save();
+    if (repairLoaded()) save();
 }
 
 namespace {
@@ -57,6 +59,37 @@ bool fitLength(std::vector<int>& states, std::size_t length, const char* what, c
     return true;
 }
 }  // namespace
+
+namespace {
+bool fitRange(int& value, int low, int high, const char* what, const std::string& owner) {
+    if (value >= low && value <= high) return false;
+    const int fitted = value < low ? low : high;
+    zb::Log::error("PlayerData " + owner + ": " + what + " held " + std::to_string(value) + "; set to " +
+                   std::to_string(fitted));
+    value = fitted;
+    return true;
+}
+}  // namespace
+
+bool PlayerData::repairLoaded() {
+    bool changed = repairGiftStates();
+    // The level indexes the stat table; a spend is refused below zero, so a negative balance or
+    // count can only come from a save written before the counters stopped at their limit.
+    constexpr int kMaxInt = std::numeric_limits<int>::max();
+    changed = fitRange(level, 0, kMaxLevel, "level", str) || changed;
+    for (auto [field, what] : {std::pair{&gold, "gold"},
+                               {&ruby, "ruby"},
+                               {&energy, "energy"},
+                               {&skip, "skip"},
+                               {&exp, "exp"},
+                               {&totalKillMons, "totalKillMons"},
+                               {&totalLevelPassed, "totalLevelPassed"},
+                               {&playCount, "playCount"},
+                               {&bestCombo, "bestCombo"}}) {
+        changed = fitRange(*field, 0, kMaxInt, what, str) || changed;
+    }
+    return changed;
+}
 
 bool PlayerData::repairGiftStates() {
     bool changed = fitLength(dailyGift, kDailyDays, "dailyGift", str);
@@ -124,7 +157,7 @@ void PlayerData::addToWallet(Wallet w, int value) {
     if (value < 0 && static_cast<long long>(mine) < -static_cast<long long>(value)) {
         throw GameError(codes[static_cast<int>(w)]);
     }
-    mine += value;
+    mine = CustomInt::add(mine, value);
     save();
     const int now = mine;
     forBothHeroes(*this, [&](PlayerData& p) {
@@ -160,7 +193,7 @@ int PlayerData::getNextLevelExp() const {
 
 void PlayerData::addExp(int value) {
     if (level >= kMaxLevel) return;
-    const int sum = exp + value;
+    const int sum = CustomInt::add(exp, value);
     const int next = getNextLevelExp();
     if (sum < next) {
         exp = sum;
@@ -204,7 +237,10 @@ void PlayerData::forEachOption(int target, const std::function<void(int value, b
 
 int PlayerData::optionStat(int stat, int target) const {
     // Percent options compound on the running total, in the kind order.
-    forEachOption(target, [&](int v, bool percent) { stat = percent ? stat * v / 100 + stat : stat + v; });
+    forEachOption(target, [&](int v, bool percent) {
+        stat = CustomInt::saturate(percent ? static_cast<long long>(stat) * v / 100 + stat
+                                           : static_cast<long long>(stat) + v);
+    });
     return stat;
 }
 
@@ -213,7 +249,7 @@ int PlayerData::passiveStat(int stat, const char* code) const {
     // reference still points at the first one.
     const ProfileLinks* l = links();
     const std::optional<int> effect = l ? l->passiveEffect(*this, code) : std::nullopt;
-    return effect ? *effect * stat / 100 + stat : stat;
+    return effect ? CustomInt::saturate(static_cast<long long>(*effect) * stat / 100 + stat) : stat;
 }
 
 int PlayerData::hpAt(int atLevel) const {
@@ -262,7 +298,10 @@ int PlayerData::getDamageBonus() const {
     const int base = d->getATK(level);
     int bonus = 0;
     // Percentages of the definition's attack, not compounding.
-    forEachOption(kTargetAtk, [&](int v, bool percent) { bonus += percent ? base * v / 100 : v; });
+    forEachOption(kTargetAtk, [&](int v, bool percent) {
+        bonus = CustomInt::saturate(static_cast<long long>(bonus) +
+                                    (percent ? static_cast<long long>(base) * v / 100 : v));
+    });
     return bonus;
 }
 
@@ -275,12 +314,12 @@ void PlayerData::setName(const std::string& nameTxt) {
 }
 
 void PlayerData::addTotalKillMons(int value) {
-    totalKillMons += value;
+    totalKillMons = CustomInt::add(totalKillMons, value);
     save();
 }
 
 void PlayerData::addTotalPassLevel(int value) {
-    totalLevelPassed += value;
+    totalLevelPassed = CustomInt::add(totalLevelPassed, value);
     save();
 }
 
@@ -290,7 +329,7 @@ void PlayerData::setBestCombo(int value) {
 }
 
 void PlayerData::increaPlayCount() {
-    playCount += 1;
+    playCount = CustomInt::add(playCount, 1);
     save();
 }
 

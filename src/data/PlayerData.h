@@ -158,6 +158,9 @@ public:
     // Brings the three state arrays to their fixed lengths: missing entries locked (-1), extra ones
     // dropped, each repair logged. True when anything changed.
     bool repairGiftStates();
+    // The gift arrays as above, and the level brought into the stat table and the wallet and
+    // counters to zero or more, each repair logged. True when anything changed.
+    bool repairLoaded();
 
     // The records of this profile's own hero, chosen by `str`.
     bool isFirstHero() const { return str == kFirstHeroStr; }

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/CustomInt.h"
+
 namespace {
 // trunc(float(pow(1 + percent / 100, L)) * float(base)): the power in double, the product in float.
 int grow(int base, double percentPerLevel, int level) {
     const float factor = static_cast<float>(std::pow(1.0 + percentPerLevel / 100.0, level));
-    return static_cast<int>(factor * static_cast<float>(base));
+    return CustomInt::truncate(factor * static_cast<float>(base));
 }
 }  // namespace
 

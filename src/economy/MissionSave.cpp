@@ -1,5 +1,6 @@
 #include "economy/MissionSave.h"
 
+#include "data/CustomInt.h"
 #include "economy/EconomyLinks.h"
 #include "economy/MissionDefine.h"
 #include "services/YFireBaseAnalytic.h"
@@ -20,7 +21,7 @@ bool MissionSave::addDone(const Mission* mission, int value) {
     if (status != kInProgress) return false;
     if (!mission) mission = sharedDefinition(code);
     if (!mission) return false;
-    done += value;
+    done = CustomInt::add(done, value);
     if (done < mission->number) return false;
     done = mission->number;
     status = kClaimable;

@@ -1,5 +1,6 @@
 #include "enemies/Coin.h"
 
+#include "data/CustomInt.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "hero/Set_number_show.h"
@@ -49,6 +50,6 @@ void Coin::onTriggerEnter2D(zb::Collider2D& other) {
         t->gameObject().setActive(true);
         t->setNumber(getCoin, NumberColor::Gold);
     }
-    GameSave::getCoin += getCoin;
+    GameSave::getCoin = CustomInt::add(GameSave::getCoin, getCoin);
     SoundVolume::play(_audio.get());
 }

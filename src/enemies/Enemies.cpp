@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/CustomInt.h"
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
@@ -378,12 +379,14 @@ void Enemies::payOut() {
     killed.raise(*this);
     if (tutorialDone) {
         const int e = EXP;
-        const int bonus = e * GameConfig::addExpDropBase / 100;
-        GameSave::getExp += e + bonus;
+        const int bonus = CustomInt::saturate(static_cast<long long>(e) * GameConfig::addExpDropBase / 100);
+        const int gained = CustomInt::add(e, bonus);
+        GameSave::getExp = CustomInt::add(GameSave::getExp, gained);
         if (survivalExp && GameConfig::survivalPowerUpExp) {
-            GameSave::getExp += static_cast<int>(static_cast<float>(GameSave::getExp) * 0.1f);
+            const int extra = CustomInt::truncate(static_cast<float>(GameSave::getExp) * 0.1f);
+            GameSave::getExp = CustomInt::add(GameSave::getExp, extra);
         }
-        if (Hero* h = hero.get()) h->addExp(e + bonus);
+        if (Hero* h = hero.get()) h->addExp(gained);
         if (auto* hud = UIHeroInfo::Instance()) hud->updateUIEXP();
     }
     DataHolder* hub = DataHolder::Instance();

@@ -1,5 +1,6 @@
 #include "enemies/MaterialItems.h"
 
+#include "data/CustomInt.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "hero/Set_number_show.h"
@@ -72,7 +73,8 @@ void MaterialItems::onTriggerEnter2D(zb::Collider2D& other) {
     }
     // Ids outside the material table come from a broken definition: counted nowhere.
     if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size())) {
-        GameSave::itemsEat[static_cast<std::size_t>(code - 1)] += num;
+        int& eaten = GameSave::itemsEat[static_cast<std::size_t>(code - 1)];
+        eaten = CustomInt::add(eaten, num);
     }
     SoundVolume::play(_audio.get());
     stopRoutine(expiry_);

@@ -1,5 +1,6 @@
 #include "enemies/RubyEat.h"
 
+#include "data/CustomInt.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
 #include "hero/Set_number_show.h"
@@ -59,7 +60,7 @@ void RubyEat::onTriggerEnter2D(zb::Collider2D& other) {
     show(eff, false);
     show(_sprite, false);
     show(effImpact, true);
-    GameSave::getRuby += value;
+    GameSave::getRuby = CustomInt::add(GameSave::getRuby, value);
     if (auto* n = number.get()) {
         n->gameObject().setActive(true);
         n->setNumber(value, NumberColor::Pink);

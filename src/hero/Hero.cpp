@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/CustomInt.h"
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
@@ -23,8 +24,9 @@ void show(const zb::Ref<zb::GameObject>& obj, bool visible) {
     if (auto* o = obj.get()) o->setActive(visible);
 }
 
-int tenth(int v) {
-    return static_cast<int>(static_cast<float>(v) * 0.1f);
+// A value and a tenth of it more: the boosts of a hero grown far past its tuning stop at the limit.
+int withTenth(int v) {
+    return CustomInt::add(v, CustomInt::truncate(static_cast<float>(v) * 0.1f));
 }
 
 // The skill codes of each hero, in the order of the five damage values.
@@ -107,12 +109,12 @@ void Hero::readHeroData() {
     level = player ? player->level : 0;
     const int atk = player ? player->atk : 0;
     const HeroSkillCodes& c = kCodes[GameSave::numHero == 1 ? 1 : 0];
-    GameSave::damageAtt = atk + damageOf(c.attack);
+    GameSave::damageAtt = CustomInt::add(atk, damageOf(c.attack));
     damage = GameSave::damageAtt;
-    GameSave::damageSkill1 = atk + damageOf(c.skill1);
-    GameSave::damageSkill2 = atk + damageOf(c.skill2);
-    GameSave::damageSkill3 = atk + damageOf(c.skill3);
-    GameSave::damageSkill4 = atk + damageOf(c.skill4);
+    GameSave::damageSkill1 = CustomInt::add(atk, damageOf(c.skill1));
+    GameSave::damageSkill2 = CustomInt::add(atk, damageOf(c.skill2));
+    GameSave::damageSkill3 = CustomInt::add(atk, damageOf(c.skill3));
+    GameSave::damageSkill4 = CustomInt::add(atk, damageOf(c.skill4));
 
     returnDamage = skills && skills->isLearedSkill("RETURN-DAMAGE");
     if (returnDamage) percentReturnDamage = static_cast<float>(effectOf("RETURN-DAMAGE")) / 100.0f;
@@ -125,28 +127,28 @@ void Hero::readHeroData() {
     speed = static_cast<float>(10 + effectOf("ADD-SPEED") * 10 / 100);
 
     if (DataHolder::watchedVideoAddStat) {
-        HP = HpBefore = HP + tenth(HP);
-        GameSave::damageAtt += tenth(GameSave::damageAtt);
+        HP = HpBefore = withTenth(HP);
+        GameSave::damageAtt = withTenth(GameSave::damageAtt);
         damage = GameSave::damageAtt;
-        GameSave::damageSkill1 += tenth(GameSave::damageSkill1);
-        GameSave::damageSkill2 += tenth(GameSave::damageSkill2);
-        GameSave::damageSkill3 += tenth(GameSave::damageSkill3);
-        GameSave::damageSkill4 += tenth(GameSave::damageSkill4);
-        defend = defenseBefore = defend + tenth(defend);
+        GameSave::damageSkill1 = withTenth(GameSave::damageSkill1);
+        GameSave::damageSkill2 = withTenth(GameSave::damageSkill2);
+        GameSave::damageSkill3 = withTenth(GameSave::damageSkill3);
+        GameSave::damageSkill4 = withTenth(GameSave::damageSkill4);
+        defend = defenseBefore = withTenth(defend);
     }
     if (takesPowerUps) {
         BonusIconControl* icons = BonusIconControl::Instance();
         if (GameConfig::survivalPowerUpAttack) {
-            GameSave::damageAtt += tenth(GameSave::damageAtt);
+            GameSave::damageAtt = withTenth(GameSave::damageAtt);
             damage = GameSave::damageAtt;
             if (icons) BonusIconControl::show(icons->att);
         }
         if (GameConfig::survivalPowerUpDefense) {
-            defend = defenseBefore = defend + tenth(defend);
+            defend = defenseBefore = withTenth(defend);
             if (icons) BonusIconControl::show(icons->def);
         }
         if (GameConfig::survivalPowerUpHp) {
-            HP = HpBefore = HP + tenth(HP);
+            HP = HpBefore = withTenth(HP);
             if (icons) BonusIconControl::show(icons->hp);
         }
         if (GameConfig::survivalPowerUpExp && icons) BonusIconControl::show(icons->exp);
@@ -177,10 +179,11 @@ void Hero::hit(int d) {
     const int r = zb::Random::range(0, 100);
     rdOneHit = r;
     if (r < GameSave::heroGetOneHit) {
-        damageHit = std::max(1, static_cast<int>(static_cast<float>(d) * 1.5f) - defend);
+        const int critical = CustomInt::truncate(static_cast<float>(d) * 1.5f);
+        damageHit = std::max(1, CustomInt::saturate(static_cast<long long>(critical) - defend));
         if (auto* fx = oneHitEffect.get()) fx->showEffectOneHit(damageHit);
     } else {
-        damageHit = std::max(1, d - defend);
+        damageHit = std::max(1, CustomInt::saturate(static_cast<long long>(d) - defend));
         if (auto* fx = hitEffect.get()) fx->showEffect(damageHit);
     }
     HP -= damageHit;

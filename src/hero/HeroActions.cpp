@@ -2,6 +2,7 @@
 // transformation.
 #include <cmath>
 
+#include "data/CustomInt.h"
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
@@ -252,14 +253,16 @@ void Hero::AWK() {
     if (auto* a = animations.get()) a->playAnimation(a->awk, false);
     animationDone = false;
     heroCanAttack = false;
-    const auto raise = [](int& v) { v += static_cast<int>(static_cast<float>(v) * 0.3f); };
+    const auto raise = [](int& v) {
+        v = CustomInt::add(v, CustomInt::truncate(static_cast<float>(v) * 0.3f));
+    };
     raise(GameSave::damageAtt);
     raise(GameSave::damageSkill1);
     raise(GameSave::damageSkill2);
     raise(GameSave::damageSkill3);
     raise(GameSave::damageSkill4);
     damage = GameSave::damageAtt;
-    defend += defend / 2;
+    defend = CustomInt::add(defend, defend / 2);
     is_AWK_up = true;
     skill_playing = true;
     showAttackDefenceIcons(true);

@@ -62,8 +62,7 @@ bool GamePausePopup::btnRestart() {
     }
     // A story or boss level started again counts as a play, as from its pre-play panel.
     if (GameMode::current().countsPlays()) {
-        player->playCount += 1;
-        player->save();
+        player->increaPlayCount();
     }
     leaving_ = true;
     zb::Time::setTimeScale(1.0f);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "data/CustomInt.h"
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameError.h"
@@ -263,8 +264,7 @@ void PrePlay::play() {
     }
     if (!payAndLoad()) return;
     if (PlayerData* p = player()) {
-        p->playCount += 1;
-        p->save();
+        p->increaPlayCount();
     }
 }
 
@@ -319,7 +319,7 @@ void PrePlay::payOutSkip() {
     for (const auto* list : {&level.turn1, &level.turn2, &level.turn3, &level.boss}) {
         for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
             const EnemyDefine* define = enemies ? enemies->getEnemies((*list)[i]) : nullptr;
-            if (define) exp += define->getExp(parseInt((*list)[i + 2]));
+            if (define) exp = CustomInt::add(exp, define->getExp(parseInt((*list)[i + 2])));
             coin += zb::Random::range(kSkipGoldMin, kSkipGoldMax);
             if (zb::Random::range(1, 101) < GameConfig::percentRubyDropBase) ruby += 1;
         }
@@ -330,7 +330,8 @@ void PrePlay::payOutSkip() {
         for (std::size_t k = 0; k + 1 < wave->size(); k += 2) {
             const int code = (*wave)[k];
             if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size())) {
-                GameSave::itemsEat[static_cast<std::size_t>(code - 1)] += (*wave)[k + 1];
+                int& eaten = GameSave::itemsEat[static_cast<std::size_t>(code - 1)];
+                eaten = CustomInt::add(eaten, (*wave)[k + 1]);
             }
         }
     }

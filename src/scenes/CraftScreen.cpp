@@ -157,7 +157,7 @@ void lightningLayer(UiParent parent, CrafItem& screen) {
         auto& bolt = UiBuilder::image(layer, "Lightning" + std::to_string(i),
                                       UiPlace::at(kRequireX + 10, y, kRowIcon, kRowIcon), "fx/lightning");
         bolt.gameObject().setActive(false);
-        screen.lightnings.push_back(bolt.ref<RectTransform>());
+        screen.lightnings.push_back(bolt.gameObject().getComponent<RectTransform>()->ref<RectTransform>());
     }
     const float half = kRowIcon * 0.5f;
     const float mid = kCrafterSize * 0.5f;

@@ -119,7 +119,9 @@ void addControls(Canvas& canvas, GameManager& gm) {
     frame.marginLeft = 40.0f;
     frame.marginBottom = 160.0f;
     auto& knob = UiBuilder::image(pad, "Knob", UiPlace::centered(70, 70), "pad/knob");
-    frame.circleSprite = knob.ref<RectTransform>();
+    // The pad moves the knob's place, which its rect holds, not its picture.
+    const auto knobRect = knob.gameObject().getComponent<RectTransform>()->ref<RectTransform>();
+    frame.circleSprite = knobRect;
     const char* names[2] = {"BtnLeft", "BtnRight"};
     for (int i = 0; i < 2; ++i) {
         auto& half = UiBuilder::image(pad, names[i], UiPlace::at(i == 0 ? 0.0f : 120.0f, 0, 120, 120), "",
@@ -127,7 +129,7 @@ void addControls(Canvas& canvas, GameManager& gm) {
         auto& c = half.gameObject().addComponent<MoveController>();
         c._gameManager = ref;
         c.isButtonLeft = i == 0;
-        c.circleSprite = knob.ref<RectTransform>();
+        c.circleSprite = knobRect;
     }
     // The touch surface: clear, under every other widget of the HUD.
     auto& area = UiBuilder::image(canvas, "PlayArea", UiPlace::fill(), "", Color::rgba(0, 0, 0, 0));

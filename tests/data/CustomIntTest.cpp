@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <string>
 
 #include "data/CustomInt.h"
@@ -43,3 +44,29 @@ TEST(CustomInt, CompactTexts) {
 }
 
 }  // namespace
+
+TEST(CustomInt, CounterArithmeticStopsAtTheEndsOfInt) {
+    EXPECT_EQ(CustomInt::add(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(CustomInt::add(INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(CustomInt::add(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(CustomInt::add(INT_MAX, -1), INT_MAX - 1);
+    EXPECT_EQ(CustomInt::add(-5, 3), -2);
+    EXPECT_EQ(CustomInt::saturate(1LL << 40), INT_MAX);
+    EXPECT_EQ(CustomInt::saturate(-(1LL << 40)), INT_MIN);
+
+    struct Truncated {
+        float value;
+        int expected;
+    };
+    const Truncated cases[] = {{2.9f, 2},
+                               {-2.9f, -2},
+                               {2147483520.0f, 2147483520},  // the largest float below 2^31 fits
+                               {2147483648.0f, INT_MAX},
+                               {1e20f, INT_MAX},
+                               {-2147483648.0f, INT_MIN},
+                               {-1e20f, INT_MIN},
+                               {std::numeric_limits<float>::infinity(), INT_MAX},
+                               {-std::numeric_limits<float>::infinity(), INT_MIN},
+                               {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const Truncated& c : cases) EXPECT_EQ(CustomInt::truncate(c.value), c.expected) << c.value;
+}

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "economy/ContentRoundTrip.h"
 #include "economy/MissionData.h"
 #include "economy/MissionDefine.h"
-#include "economy/ContentRoundTrip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
@@ -194,3 +195,12 @@ TEST_F(MissionDataTest, ShippedContentIsCompleteAndConsistent) {
 }
 
 }  // namespace
+
+TEST(MissionSaveLimit, ProgressNearTheLimitCompletesInsteadOfWrapping) {
+    Mission m = mission("KILL-MONS", INT_MAX);
+    MissionSave s;
+    s.done = INT_MAX - 1;
+    EXPECT_TRUE(s.addDone(&m, 5));
+    EXPECT_EQ(s.done, INT_MAX);
+    EXPECT_EQ(s.status, MissionSave::kClaimable);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -270,4 +271,27 @@ TEST_F(HeroFightTest, FirstStoryPlayMakesTheHeroUnhurtable) {
     EXPECT_EQ(hero().HP, 999999);
     EXPECT_EQ(hero().defend, 99999);
     EXPECT_EQ(hero().HpDyingOut, 149999);
+}
+
+TEST_F(HeroFightTest, AHeroGrownPastItsTuningHitsAndIsHitAtTheLimit) {
+    DataHolder::watchedVideoAddStat = true;  // every boost on top of a value already at the limit
+    hub->playerData->atk = INT_MAX;
+    hub->playerData->def = INT_MAX;
+    arena({.enemyCode = ""});
+    for (int damage : {GameSave::damageAtt, GameSave::damageSkill1, GameSave::damageSkill2,
+                       GameSave::damageSkill3, GameSave::damageSkill4, hero().damage, hero().defend}) {
+        EXPECT_EQ(damage, INT_MAX);
+    }
+    gm().awk();
+    EXPECT_EQ(GameSave::damageAtt, INT_MAX);
+    EXPECT_EQ(hero().defend, INT_MAX);
+
+    // A hit from an enemy of a huge level: the critical 1.5 stops at the limit before the defence.
+    hero().defend = 10;
+    hero().HP = INT_MAX;
+    GameSave::heroGetOneHit = 100;
+    hero().hit(INT_MAX);
+    EXPECT_EQ(hero().damageHit, INT_MAX - 10);
+    EXPECT_EQ(hero().HP, 10);
+    EXPECT_FALSE(hero().isDie);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "data/DataHolder.h"
@@ -17,6 +17,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/GameScenes.h"
@@ -295,4 +296,17 @@ TEST_F(CraftScreenTest, LeavingDuringTheEffectFreesTheScreenForTheNextCraft) {
     EXPECT_TRUE(inv().scrollItems.empty());
     EXPECT_EQ(wallet().gold, 0);
     finishEffect();
+}
+
+TEST_F(CraftScreenTest, TheLightningsFlyByTheirRects) {
+    openScreen();
+    ASSERT_EQ(screen().lightnings.size(), static_cast<std::size_t>(CrafItem::kEffectRows));
+    for (const auto& bolt : screen().lightnings) {
+        ASSERT_TRUE(bolt.get());
+        EXPECT_EQ(bolt.get(), bolt->gameObject().getComponent<zb::RectTransform>())
+            << bolt->gameObject().name;
+    }
+    ASSERT_TRUE(screen().lightningTarget.get());
+    EXPECT_EQ(screen().lightningTarget.get(),
+              screen().lightningTarget->gameObject().getComponent<zb::RectTransform>());
 }

@@ -14,6 +14,7 @@
 #include "level/AutoPlayer.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
+#include "level/MoveController.h"
 #include "level/RoundSurvival.h"
 #include "level/TouchControls.h"
 #include "level/WalkCue.h"
@@ -312,4 +313,19 @@ TEST_F(FightHudTest, BossBattleAndSurvivalRunTheirOwnClockAndSurvivalItsRound) {
     find("RoundSurvival")->getComponent<RoundSurvival>()->onShow(12);  // what a new round does
     engine->step();
     EXPECT_EQ(text("TxtRound"), "ROUND 12   BEST 1: 15");
+}
+
+TEST_F(FightHudTest, TheMovePadMovesTheKnobsRect) {
+    play(0);
+    int pads = 0;
+    for (const auto& obj : engine->scenes().allObjects()) {
+        const auto* pad = obj->getComponent<MoveController>();
+        if (!pad) continue;
+        ++pads;
+        zb::RectTransform* knob = pad->circleSprite.get();
+        ASSERT_TRUE(knob) << obj->name;
+        EXPECT_EQ(knob->gameObject().name, "Knob");
+        EXPECT_EQ(knob, knob->gameObject().getComponent<zb::RectTransform>()) << obj->name;
+    }
+    EXPECT_EQ(pads, 3);  // the frame and its two halves
 }

@@ -1,10 +1,27 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+
+// Checked in debug and sanitizer builds (or with ZB_CHECK_REFS=1), compiled out of a release build.
+#ifndef ZB_CHECK_REFS
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#define ZB_CHECK_REFS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define ZB_CHECK_REFS 1
+#endif
+#endif
+#endif
+#ifndef ZB_CHECK_REFS
+#define ZB_CHECK_REFS 0
+#endif
 
 namespace zb {
 
@@ -39,8 +56,15 @@ public:
     void stopAllRoutines();
     bool isRoutineRunning(RoutineHandle h) const;
 
+    // A reference of the wrong class reads another object's memory as its own, quietly in a release
+    // build; checked builds stop at the faulty call instead.
     template <class T = Component>
     Ref<T> ref() {
+#if ZB_CHECK_REFS
+        if constexpr (!std::is_base_of_v<T, Component>) {
+            if (!dynamic_cast<T*>(this)) refMismatch(typeid(*this).name(), typeid(T).name());
+        }
+#endif
         return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
     }
 
@@ -54,6 +78,14 @@ public:
     virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
 
 private:
+#if ZB_CHECK_REFS
+    [[noreturn]] static void refMismatch(const char* actual, const char* wanted) {
+        std::fprintf(stderr, "Component::ref: a %s is not a %s\n", actual, wanted);
+        std::fflush(stderr);
+        std::abort();
+    }
+#endif
+
     friend class GameObject;
     friend class SceneManager;
     friend class TypeIndex;
