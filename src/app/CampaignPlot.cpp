@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "app/CampaignLog.h"
+#include "app/TextFile.h"
 
 namespace {
 
@@ -149,25 +149,5 @@ std::string CampaignPlot::svg(const CampaignLog& log) {
 }
 
 bool CampaignPlot::write(const std::filesystem::path& file, const CampaignLog& log, std::string& error) {
-    std::filesystem::path temp = file;
-    temp += ".part";
-    {
-        std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-        o << svg(log);
-        o.flush();
-        if (!o) {
-            error = "cannot write " + temp.string();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return writeTextAtomically(file, svg(log), error);
 }

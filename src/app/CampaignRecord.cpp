@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/TextFile.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -125,27 +127,7 @@ bool CampaignRecord::fromText(const std::string& text, CampaignRecord& out, std:
 }
 
 bool CampaignRecord::save(const std::filesystem::path& file, std::string& error) const {
-    std::filesystem::path temp = file;
-    temp += ".part";
-    {
-        std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-        o << toText();
-        o.flush();
-        if (!o) {
-            error = "cannot write " + temp.string();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return writeTextAtomically(file, toText(), error);
 }
 
 bool CampaignRecord::load(const std::filesystem::path& file, CampaignRecord& out, std::string& error) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/LevelCode.h"
+#include "app/TextFile.h"
 
 namespace {
 
@@ -211,27 +212,7 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
 }
 
 bool ReplayFile::save(const std::filesystem::path& file, std::string& error) const {
-    std::filesystem::path temp = file;
-    temp += ".part";
-    {
-        std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-        o << toText();
-        o.flush();
-        if (!o) {
-            error = "cannot write " + temp.string();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return writeTextAtomically(file, toText(), error);
 }
 
 bool ReplayFile::load(const std::filesystem::path& file, ReplayFile& out, std::string& error) {
