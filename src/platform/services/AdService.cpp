@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/LocalAdService.h"
+#include "platform/services/ServiceFrames.h"
 
 namespace zb {
 
@@ -12,29 +13,7 @@ std::unique_ptr<AdService>& slot() {
     return service;
 }
 
-// Hands the service the real time of each frame of one engine. It asks for the current service every
-// frame, so replacing the service needs no new hook.
-class AdServiceFrames {
-public:
-    explicit AdServiceFrames(Engine& engine) : engine_(engine), last_(engine.time().unscaledNow()) {
-        hook_ = engine_.addPhaseHook(FramePhase::Update, [this] { step(); });
-    }
-    ~AdServiceFrames() { engine_.removePhaseHook(hook_); }
-    AdServiceFrames(const AdServiceFrames&) = delete;
-    AdServiceFrames& operator=(const AdServiceFrames&) = delete;
-
-private:
-    void step() {
-        const double now = engine_.time().unscaledNow();
-        const double passed = now - last_;
-        last_ = now;
-        if (slot()) slot()->frame(passed);
-    }
-
-    Engine& engine_;
-    double last_;
-    Engine::PhaseId hook_ = 0;
-};
+using AdServiceFrames = ServiceFrames<AdService, slot>;
 }  // namespace
 
 AdUnit::AdUnit(AdKind kind, std::string placementId) : kind_(kind), placementId_(std::move(placementId)) {}

@@ -1,6 +1,7 @@
 #include "platform/services/PurchaseService.h"
 
 #include "platform/core/Engine.h"
+#include "platform/services/ServiceFrames.h"
 
 namespace zb {
 
@@ -10,28 +11,7 @@ std::unique_ptr<PurchaseService>& slot() {
     return service;
 }
 
-// Hands the service the real time of each frame, as the ad service gets it.
-class PurchaseServiceFrames {
-public:
-    explicit PurchaseServiceFrames(Engine& engine) : engine_(engine), last_(engine.time().unscaledNow()) {
-        hook_ = engine_.addPhaseHook(FramePhase::Update, [this] { step(); });
-    }
-    ~PurchaseServiceFrames() { engine_.removePhaseHook(hook_); }
-    PurchaseServiceFrames(const PurchaseServiceFrames&) = delete;
-    PurchaseServiceFrames& operator=(const PurchaseServiceFrames&) = delete;
-
-private:
-    void step() {
-        const double now = engine_.time().unscaledNow();
-        const double passed = now - last_;
-        last_ = now;
-        if (slot()) slot()->frame(passed);
-    }
-
-    Engine& engine_;
-    double last_;
-    Engine::PhaseId hook_ = 0;
-};
+using PurchaseServiceFrames = ServiceFrames<PurchaseService, slot>;
 
 void followEngineFrames() {
     if (Engine::exists()) Engine::current().system<PurchaseServiceFrames>();
