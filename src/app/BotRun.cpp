@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/LevelCode.h"
+#include "app/LevelTakeOver.h"
 #include "app/ReplayFile.h"
 
 #include "data/DataHolder.h"
@@ -17,7 +18,6 @@
 #include "data/PlayerData.h"
 #include "hero/Hero.h"
 #include "hero/UIHeroInfo.h"
-#include "level/AutoPlayer.h"
 #include "level/CommandReplay.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
@@ -159,20 +159,7 @@ public:
         for (long long i = 0; i < kLevelFrames; ++i) {
             GameManager* gm = gameManager();
             if (gm && gm != attached) {
-                // A new level scene (the first-play fight restarts as the real level): switch its
-                // auto player on, as the AUTO button does, or put the replay in its place.
-                if (drive_.replay) {
-                    auto& replay = gm->gameObject().addComponent<CommandReplay>();
-                    replay.gm = gm->ref<GameManager>();
-                    replay.script = drive_.replay;
-                } else {
-                    AutoPlayer* bot = gm->getComponent<AutoPlayer>();
-                    if (!bot) {
-                        bot = &gm->gameObject().addComponent<AutoPlayer>();
-                        bot->gm = gm->ref<GameManager>();
-                    }
-                    bot->setEnabled(true);
-                }
+                takeOverLevel(*gm, drive_.replay);
                 attached = gm;
                 levelStart = zb::Time::time();
             }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/LevelTakeOver.h"
 #include "data/DataHolder.h"
 #include "data/GameSave.h"
 #include "data/PlayerData.h"
 #include "items/Inventory.h"
 #include "enemies/Enemies.h"
 #include "hero/Hero.h"
-#include "level/AutoPlayer.h"
 #include "level/GameManager.h"
 #include "level/GameResult.h"
 #include "level/HighScore.h"
@@ -233,20 +233,7 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
     for (long long i = 0; i < kLevelFrames; ++i) {
         GameManager* gm = gameManager();
         if (gm && gm != attached) {
-            // A new level scene (the first fight restarts as the real level): the auto player
-            // switched on as the AUTO button does, or the recorded commands in its place.
-            if (setup_.replay) {
-                auto& replay = gm->gameObject().addComponent<CommandReplay>();
-                replay.gm = gm->ref<GameManager>();
-                replay.script = setup_.replay;
-            } else {
-                AutoPlayer* bot = gm->getComponent<AutoPlayer>();
-                if (!bot) {
-                    bot = &gm->gameObject().addComponent<AutoPlayer>();
-                    bot->gm = gm->ref<GameManager>();
-                }
-                bot->setEnabled(true);
-            }
+            takeOverLevel(*gm, setup_.replay);
             attached = gm;
             levelStart = zb::Time::time();
             zb::Log::info("campaign: " + code + " starts on frame " + std::to_string(engine_.time().frame()));
