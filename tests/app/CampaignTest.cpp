@@ -15,9 +15,8 @@
 #include "app/CampaignRecord.h"
 #include "app/GameRun.h"
 #include "economy/CountDownEnergy.h"
-#include "platform/core/Engine.h"
-#include "platform/store/PrefStore.h"
 #include "scenes/GameScenes.h"
+#include "support/StoredPrefs.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -118,25 +117,7 @@ Outcome runZorvik(const std::vector<std::string>& args) {
     return r;
 }
 
-std::map<std::string, std::string> storedPrefs(const fs::path& dir) {
-    std::map<std::string, std::string> all;
-    zb::EngineOptions eo;
-    eo.seed = 0x5eed;
-    eo.dataDir = dir;
-    {
-        zb::Engine engine(eo);
-        zb::PrefStore& prefs = engine.prefs();
-        for (const std::string& key : prefs.keys()) {
-            switch (prefs.typeOf(key)) {
-                case zb::PrefStore::Type::Int: all[key] = "int " + std::to_string(prefs.getInt(key)); break;
-                case zb::PrefStore::Type::Float: all[key] = "float " + std::to_string(prefs.getFloat(key)); break;
-                default: all[key] = "string " + prefs.getString(key); break;
-            }
-        }
-    }
-    zbtest::resetGlobals();
-    return all;
-}
+using zbtest::storedPrefs;
 
 // A recorded day replays, with no auto player, to the same lines and the same save; the plot of
 // the recorded one is written beside it.

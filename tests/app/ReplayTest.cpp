@@ -13,6 +13,7 @@
 #include "app/ReplayFile.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefStore.h"
+#include "support/StoredPrefs.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -45,32 +46,7 @@ Outcome runZorvik(std::vector<std::string> args) {
     return r;
 }
 
-// Every stored record: key to type and value as text.
-std::map<std::string, std::string> storedPrefs(const fs::path& dir) {
-    std::map<std::string, std::string> all;
-    zb::EngineOptions eo;
-    eo.seed = 0x5eed;
-    eo.dataDir = dir;
-    {
-        zb::Engine engine(eo);
-        zb::PrefStore& prefs = engine.prefs();
-        for (const std::string& key : prefs.keys()) {
-            switch (prefs.typeOf(key)) {
-                case zb::PrefStore::Type::Int:
-                    all[key] = "int " + std::to_string(prefs.getInt(key));
-                    break;
-                case zb::PrefStore::Type::Float:
-                    all[key] = "float " + std::to_string(prefs.getFloat(key));
-                    break;
-                default:
-                    all[key] = "string " + prefs.getString(key);
-                    break;
-            }
-        }
-    }
-    zbtest::resetGlobals();
-    return all;
-}
+using zbtest::storedPrefs;
 
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> filesOf(const fs::path& dir) {
