@@ -223,7 +223,8 @@ std::optional<std::vector<PrePlay::HightScoreDataSave>> PrePlay::readRows(const 
 
 std::string PrePlay::timeText(const std::string& seconds) {
     const double value = std::strtod(seconds.c_str(), nullptr);
-    const int whole = value > 0.0 ? static_cast<int>(value) : 0;
+    // A server's figure may be any size: clamped before it becomes an int (NaN fails the test too).
+    const int whole = value > 0.0 ? static_cast<int>(std::min(value, 2147483647.0)) : 0;
     return std::to_string(whole / 60) + "m" + std::to_string(whole % 60) + "s";
 }
 

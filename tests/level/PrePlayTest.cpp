@@ -395,3 +395,16 @@ TEST(PrePlayNameTest, LongLeaderboardNamesAreCutToTheColumn) {
     };
     for (const Case& c : cases) EXPECT_EQ(PrePlay::shownName(c.name), c.shown) << c.name.substr(0, 40);
 }
+
+// A leaderboard time is the server's text: any figure shows as minutes and seconds, a huge one at
+// the end of int (its conversion would otherwise be undefined), nonsense as nothing.
+TEST(PrePlayTimeTest, AnyTimeTheServerSendsShowsAsMinutesAndSeconds) {
+    struct Case {
+        const char* time;
+        const char* shown;
+    };
+    const Case cases[] = {{"125", "2m5s"},         {"59.9", "0m59s"},  {"-3", "0m0s"},
+                          {"nan", "0m0s"},         {"abc", "0m0s"},    {"5e42", "35791394m7s"},
+                          {"inf", "35791394m7s"}};
+    for (const Case& c : cases) EXPECT_EQ(PrePlay::timeText(c.time), c.shown) << c.time;
+}
