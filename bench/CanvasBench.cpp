@@ -79,6 +79,7 @@ void BM_MainMenuCanvasSoftware(benchmark::State& state) {
         } else {
             zb::SpriteCache::setEnabled(state.range(0) != 2);
             auto painter = std::make_unique<zb::Painter>(renderer);
+            painter->setFrameSurface(surface);  // as the window's software renderer
             for (auto _ : state) {
                 SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                 SDL_RenderClear(renderer);

@@ -90,6 +90,7 @@ void BM_PlayedLevelDrawSoftware(benchmark::State& state) {
         } else {
             gm->gameObject().addComponent<AutoPlayer>().gm = gm->ref<GameManager>();
             auto painter = std::make_unique<zb::Painter>(renderer);
+            painter->setFrameSurface(surface);  // as the window's software renderer
             std::vector<double> ms;
             for (int f = 0; f < kFrameLimit; ++f) {
                 const GameResult* result = GameResult::ins.get();

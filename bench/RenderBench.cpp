@@ -117,6 +117,7 @@ void BM_BusyLevelFrameSoftware(benchmark::State& state) {
             state.SkipWithError(gm ? "no software renderer" : "the level did not load");
         } else {
             auto painter = std::make_unique<zb::Painter>(renderer);
+            painter->setFrameSurface(surface);  // as the window's software renderer
             // The two halves timed apart as well, so a slow frame says which side to look at.
             double worldSeconds = 0.0, canvasSeconds = 0.0;
             for (auto _ : state) {

@@ -19,6 +19,8 @@ public:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (renderer_) painter_ = std::make_unique<zb::Painter>(renderer_);
+        // As the window's software renderer: the painter may blend straight into the pixels.
+        if (painter_) painter_->setFrameSurface(surface_);
     }
     ~ArtTarget() {
         painter_.reset();

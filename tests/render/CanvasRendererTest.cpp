@@ -45,6 +45,7 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(surface.get());
         ASSERT_TRUE(renderer);
         painter = std::make_unique<Painter>(renderer);
+        painter->setFrameSurface(surface.get());  // as the window's software renderer
         canvas = &UiBuilder::canvas("Canvas");
     }
     void TearDown() override {

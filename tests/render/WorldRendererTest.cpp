@@ -50,6 +50,7 @@ public:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (renderer_) painter_ = std::make_unique<Painter>(renderer_);
+        if (painter_) painter_->setFrameSurface(surface_);  // as the window's software renderer
     }
     ~Target() {
         painter_.reset();

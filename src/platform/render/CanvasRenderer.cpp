@@ -14,6 +14,7 @@
 #include "platform/render/ArtRegistry.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/WidgetLayers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -94,7 +95,8 @@ bool coversCanvas(const Rect& r) {
            r.bottom() >= RectTransform::kCanvasHeight - 0.5f;
 }
 
-Effect effectOf(const Graphic& g) {
+// `skip`: a widget whose own animation is left out (it is applied to the widget's layer as a whole).
+Effect effectOf(const Graphic& g, const GameObject* skip = nullptr) {
     Effect e;
     const Rect own = g.worldRect();
     const GameObject* self = &g.gameObject();
@@ -109,7 +111,8 @@ Effect effectOf(const Graphic& g) {
                 e.alpha *= kDisabledLabelAlpha;
             }
         }
-        if (const auto* a = obj.getComponent<StateAnimator>(); a && a->isActiveAndEnabled() && !a->state().empty()) {
+        if (const auto* a = obj.getComponent<StateAnimator>();
+            &obj != skip && a && a->isActiveAndEnabled() && !a->state().empty()) {
             auto& table = widgetAnimations();
             auto it = table.find(a->state());
             const auto* rt = obj.getComponent<RectTransform>();
@@ -128,6 +131,45 @@ Effect effectOf(const Graphic& g) {
         }
     }
     return e;
+}
+
+// The outermost widget over `g` that grows, shrinks, slides or fades this frame, with how it looks:
+// its subtree can be drawn at rest once and moved as a whole. None when its look has a flash (a copy
+// can be tinted darker, not toward white), when a button above it is pressed or disabled (those move
+// or fade only some of what sits on them), or when `g` covers the screen (a dimming layer fades with
+// its popup but keeps its place).
+struct LayerRoot {
+    const GameObject* root = nullptr;
+    WidgetLook look;
+    PointF pivot;
+};
+
+LayerRoot layerRootOf(const Graphic& g) {
+    LayerRoot out;
+    if (coversCanvas(g.worldRect())) return out;
+    for (const Transform* t = &g.transform(); t; t = t->parent()) {
+        const GameObject& obj = t->gameObject();
+        if (const auto* b = obj.getComponent<Button>()) {
+            const ButtonState st = b->state();
+            if (st == ButtonState::Pressed || st == ButtonState::Disabled) out.root = nullptr;
+        }
+        const auto* a = obj.getComponent<StateAnimator>();
+        if (!a || !a->isActiveAndEnabled() || a->state().empty()) continue;
+        auto& table = widgetAnimations();
+        auto it = table.find(a->state());
+        const auto* rt = obj.getComponent<RectTransform>();
+        if (it == table.end() || !rt) continue;
+        const WidgetLook look = it->second(a->stateTime(), a->finished());
+        const bool still = look.scale == 1.0f && look.alpha >= 0.999f && look.dx == 0.0f && look.dy == 0.0f;
+        if (still && look.flash <= 0.0f) continue;
+        if (look.flash > 0.0f) {
+            out = {};  // unless a widget further up moves it all
+        } else {
+            const auto c = rt->worldRect().center();
+            out = {&obj, look, {c.x, c.y}};
+        }
+    }
+    return out;
 }
 
 // The button whose face this image is, if any.
@@ -286,6 +328,7 @@ void drawImage(Painter& p, const Image& img, const Effect& e, const std::optiona
         // A large see-through fill (a popup's dimming, a panel) blends twice as fast copied from a
         // texture of its colour as filled: the software renderer's blended fill is its slowest path.
         const bool large = r.w * r.h >= kLargeFill;
+        if (!opaque && p.blendFill(r.x, r.y, r.w, r.h, c)) return;
         if (!opaque && large && steady && p.textScale() == 1.0f &&
             p.sprites().draw(SDL_FRect{r.x, r.y, r.w, r.h}, packed(c), -1, "plain", 0.0, flat, false)) {
             return;
@@ -604,58 +647,191 @@ void CanvasRenderer::clearWidgetAnimations() {
 
 std::optional<ButtonState> CanvasRenderer::drawingButtonState() { return g_buttonState; }
 
-void CanvasRenderer::draw(Painter& painter) {
-    std::vector<Open> open;
-    const auto closeUntil = [&](const GameObject& obj) {
-        while (!open.empty() && !isInside(obj, *open.back().root)) {
-            closeDecoration(painter, open.back());
-            open.pop_back();
+namespace {
+
+class Signature {
+public:
+    void add(const void* data, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        add(&v, sizeof v);
+    }
+    void add(const std::string& v) {
+        add(v.data(), v.size());
+        add(v.size());
+    }
+    void add(const Color& c) {
+        for (float f : {c.r, c.g, c.b, c.a}) add(f);
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 14695981039346656037ull;
+};
+
+class CanvasPass {
+public:
+    explicit CanvasPass(Painter& p) : p_(p) {}
+
+    void run() {
+        const std::vector<Graphic*> graphics = Canvas::graphicsInDrawOrder();
+        // Layers copy into canvas pixels; a window scaled away from the canvas draws text at its
+        // own scale, which a copy would lose.
+        const bool layered = WidgetLayers::enabled() && p_.textScale() == 1.0f;
+        std::size_t i = firstVisible(graphics);
+        while (i < graphics.size()) {
+            Graphic& g = *graphics[i];
+            if (layered) {
+                const LayerRoot lr = layerRootOf(g);
+                if (lr.root) {
+                    std::size_t end = i + 1;
+                    while (end < graphics.size() && layerRootOf(*graphics[end]).root == lr.root) ++end;
+                    closeUntil(open_, g.gameObject());
+                    if (drawLayer(graphics, i, end, lr)) {
+                        i = end;
+                        continue;
+                    }
+                }
+            }
+            closeUntil(open_, g.gameObject());
+            drawOne(g, effectOf(g), open_);
+            ++i;
         }
-    };
-    const std::vector<Graphic*> graphics = Canvas::graphicsInDrawOrder();
+        closeAll(open_);
+        p_.setClip(nullptr);
+    }
+
+private:
     // Whatever lies under an opaque plain fill of the whole screen (a menu screen's backdrop over the
     // home screen) cannot show: drawing starts at the last such fill.
-    std::size_t first = 0;
-    for (std::size_t i = graphics.size(); i-- > 0;) {
-        const auto* img = dynamic_cast<const Image*>(graphics[i]);
-        if (!img || !img->sprite.empty() || img->type == ImageType::Filled || img->color.a < 0.999f) continue;
-        if (img->clipRect() || !coversCanvas(img->worldRect())) continue;
-        const Effect e = effectOf(*img);
-        if (e.alpha < 0.999f || e.dx != 0.0f || e.dy != 0.0f || e.scale() < 1.0f) continue;
-        first = i;
-        break;
+    static std::size_t firstVisible(const std::vector<Graphic*>& graphics) {
+        for (std::size_t i = graphics.size(); i-- > 0;) {
+            const auto* img = dynamic_cast<const Image*>(graphics[i]);
+            if (!img || !img->sprite.empty() || img->type == ImageType::Filled || img->color.a < 0.999f) continue;
+            if (img->clipRect() || !coversCanvas(img->worldRect())) continue;
+            const Effect e = effectOf(*img);
+            if (e.alpha < 0.999f || e.dx != 0.0f || e.dy != 0.0f || e.scale() < 1.0f) continue;
+            return i;
+        }
+        return 0;
     }
-    for (std::size_t i = first; i < graphics.size(); ++i) {
-        Graphic* g = graphics[i];
-        const GameObject& obj = g->gameObject();
-        closeUntil(obj);
-        const Effect effect = effectOf(*g);
-        if (effect.alpha <= 0.001f) continue;
+
+    void closeUntil(std::vector<Open>& open, const GameObject& obj) {
+        while (!open.empty() && !isInside(obj, *open.back().root)) {
+            closeDecoration(p_, open.back());
+            open.pop_back();
+        }
+    }
+    void closeAll(std::vector<Open>& open) {
+        while (!open.empty()) {
+            closeDecoration(p_, open.back());
+            open.pop_back();
+        }
+    }
+
+    void drawOne(Graphic& g, const Effect& effect, std::vector<Open>& open) {
+        if (effect.alpha <= 0.001f) return;
+        const GameObject& obj = g.gameObject();
         if (open.empty() || open.back().root != &obj) {
             const auto* sv = obj.getComponent<ScrollView>();
             const auto* field = obj.getComponent<InputField>();
             if (sv || field) open.push_back({&obj, sv, field, effect});
         }
         std::optional<SDL_Rect> clip;
-        if (auto mask = g->clipRect()) {
-            Rect m = *mask;
+        if (auto mask = g.clipRect()) {
             // The mask moves with the animation of the popup it sits in.
-            m = effect.apply(m);
-            clip = pixelRect(m);
-            if (clip->w <= 0 || clip->h <= 0) continue;
+            clip = pixelRect(effect.apply(*mask));
+            if (clip->w <= 0 || clip->h <= 0) return;
         }
-        if (const auto* img = dynamic_cast<const Image*>(g)) {
-            drawImage(painter, *img, effect, clip);
-        } else if (const auto* text = dynamic_cast<const Text*>(g)) {
-            const ClipScope scope(painter, clip);
-            drawText(painter, *text, effect);
+        if (const auto* img = dynamic_cast<const Image*>(&g)) {
+            drawImage(p_, *img, effect, clip);
+        } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+            const ClipScope scope(p_, clip);
+            drawText(p_, *text, effect);
         }
     }
-    while (!open.empty()) {
-        closeDecoration(painter, open.back());
-        open.pop_back();
+
+    // The graphics [from, end) of one animated widget, drawn at rest into its layer and copied with
+    // the widget's look. False when there is no layer to draw into: the caller draws them directly.
+    bool drawLayer(const std::vector<Graphic*>& graphics, std::size_t from, std::size_t end, const LayerRoot& lr) {
+        const float alpha = std::clamp(lr.look.alpha, 0.0f, 1.0f);
+        if (alpha <= 0.001f) return true;
+        Signature sig;
+        SDL_Rect bounds{0, 0, 0, 0};
+        std::vector<Effect> effects;
+        effects.reserve(end - from);
+        for (std::size_t k = from; k < end; ++k) {
+            const Graphic& g = *graphics[k];
+            effects.push_back(effectOf(g, lr.root));
+            const Effect& e = effects.back();
+            if (e.alpha <= 0.001f) continue;
+            const SDL_Rect r = pixelRect(e.apply(g.worldRect()));
+            if (r.w > 0 && r.h > 0) {
+                if (bounds.w == 0) {
+                    bounds = r;
+                } else {
+                    SDL_UnionRect(&bounds, &r, &bounds);
+                }
+            }
+            describe(sig, g, e);
+        }
+        // Texts and outlines may reach a little past their rects.
+        constexpr int kPad = 16;
+        const SDL_Rect canvas{0, 0, static_cast<int>(RectTransform::kCanvasWidth),
+                              static_cast<int>(RectTransform::kCanvasHeight)};
+        bounds = {bounds.x - kPad, bounds.y - kPad, bounds.w + 2 * kPad, bounds.h + 2 * kPad};
+        bounds = intersect(bounds, canvas);
+        if (bounds.w <= 0 || bounds.h <= 0) return true;
+        const auto place = [&](float x, float y) {
+            return PointF{lr.pivot.x + (x - lr.pivot.x) * lr.look.scale + lr.look.dx,
+                          lr.pivot.y + (y - lr.pivot.y) * lr.look.scale + lr.look.dy};
+        };
+        const PointF a = place(static_cast<float>(bounds.x), static_cast<float>(bounds.y));
+        const PointF b = place(static_cast<float>(bounds.x + bounds.w), static_cast<float>(bounds.y + bounds.h));
+        const SDL_FRect to{a.x, a.y, b.x - a.x, b.y - a.y};
+        const auto paint = [&] {
+            std::vector<Open> open;
+            for (std::size_t k = from; k < end; ++k) {
+                closeUntil(open, graphics[k]->gameObject());
+                drawOne(*graphics[k], effects[k - from], open);
+            }
+            closeAll(open);
+        };
+        p_.setClip(nullptr);
+        SDL_Rect clip{};
+        SDL_Surface* direct = p_.directSurface(clip);
+        return p_.layers().draw(graphics[from], sig.value(), bounds, to, alpha, paint, direct, clip);
     }
-    painter.setClip(nullptr);
-}
+
+    // What a graphic shows at rest: a layer is painted again when any of it changes.
+    static void describe(Signature& sig, const Graphic& g, const Effect& e) {
+        sig.add(&g);
+        const Rect r = g.worldRect();
+        for (float f : {r.x, r.y, r.w, r.h, e.alpha, e.dx, e.dy, e.scale(), e.flash}) sig.add(f);
+        sig.add(g.color);
+        if (auto mask = g.clipRect()) {
+            for (float f : {mask->x, mask->y, mask->w, mask->h}) sig.add(f);
+        }
+        if (const auto* img = dynamic_cast<const Image*>(&g)) {
+            sig.add(img->sprite);
+            sig.add(img->type);
+            sig.add(img->fillAmount());
+            if (const Button* button = buttonOf(*img)) sig.add(button->state());
+        } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+            sig.add(text->text());
+            sig.add(text->fontSize);
+        }
+    }
+
+    Painter& p_;
+    std::vector<Open> open_;
+};
+
+}  // namespace
+
+void CanvasRenderer::draw(Painter& painter) { CanvasPass(painter).run(); }
 
 }  // namespace zb

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "platform/render/SpriteCache.h"
+#include "platform/render/SurfaceBlend.h"
+#include "platform/render/WidgetLayers.h"
 
 namespace zb {
 
@@ -41,6 +43,7 @@ Painter::Painter(SDL_Renderer* renderer) : r_(renderer) {
 Painter::~Painter() {
     sprites_.reset();
     poses_.reset();
+    layers_.reset();
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts_) {
         if (f) TTF_CloseFont(f);
@@ -48,10 +51,42 @@ Painter::~Painter() {
 }
 
 void Painter::rect(float x, float y, float w, float h, Color c) {
+    // A big see-through rectangle (a flash over the screen's edge) is blended by hand, several times
+    // faster than the software renderer blends a fill.
+    if (c.a < 0.999f && w * h >= kDirectFillPixels && blending() && blendFill(x, y, w, h, c)) return;
     const SDL_Color s = toSdl(c);
     SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
     const SDL_FRect rc{x, y, w, h};
     SDL_RenderFillRectF(r_, &rc);
+}
+
+SDL_Surface* Painter::directSurface(SDL_Rect& clip) {
+    if (!frameSurface_ || SDL_GetRenderTarget(r_)) return nullptr;
+    float sx = 0.0f, sy = 0.0f;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(r_, &view);
+    if (sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0) return nullptr;
+    clip = {0, 0, frameSurface_->w, frameSurface_->h};
+    if (SDL_RenderIsClipEnabled(r_) == SDL_TRUE) {
+        SDL_Rect set{};
+        SDL_RenderGetClipRect(r_, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) clip = {0, 0, 0, 0};
+    }
+    // What was drawn before must be in the pixels before anything goes over it.
+    SDL_RenderFlush(r_);
+    return frameSurface_;
+}
+
+bool Painter::blendFill(float x, float y, float w, float h, Color c) {
+    SDL_Rect clip{};
+    SDL_Surface* surface = directSurface(clip);
+    if (!surface) return false;
+    // Whole pixels as the software renderer itself cuts a rectangle.
+    SDL_Rect area{static_cast<int>(x), static_cast<int>(y), std::max(1, static_cast<int>(w)),
+                  std::max(1, static_cast<int>(h))};
+    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    return zb::blendFill(surface, area, toSdl(c));
 }
 
 void Painter::rectOutline(float x, float y, float w, float h, Color c, float t) {
@@ -205,7 +240,30 @@ void Painter::line(PointF a, PointF b, float thickness, Color c) {
     quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, c);
 }
 
+bool Painter::blending() const {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    return SDL_GetRenderDrawBlendMode(r_, &mode) == 0 && mode == SDL_BLENDMODE_BLEND;
+}
+
 void Painter::gradientRect(float x, float y, float w, float h, Color top, Color bottom) {
+    SDL_Rect clip{};
+    SDL_Surface* surface = w * h >= kDirectFillPixels && h >= 1.0f && blending() ? directSurface(clip) : nullptr;
+    if (surface) {
+        // Row by row, each row one colour: what the renderer's colour interpolation comes to.
+        const int y0 = static_cast<int>(std::ceil(y - 0.5f));
+        const int y1 = static_cast<int>(std::ceil(y + h - 0.5f));
+        const int x0 = static_cast<int>(std::lround(x));
+        const int x1 = static_cast<int>(std::lround(x + w));
+        bool done = true;
+        for (int row = std::max(y0, clip.y); row < std::min(y1, clip.y + clip.h) && done; ++row) {
+            const float t = std::clamp((static_cast<float>(row) + 0.5f - y) / h, 0.0f, 1.0f);
+            const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                          top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
+            SDL_Rect line{x0, row, x1 - x0, 1};
+            if (SDL_IntersectRect(&line, &clip, &line)) done = zb::blendFill(surface, line, toSdl(c));
+        }
+        if (done) return;
+    }
     const SDL_Color t = toSdl(top);
     const SDL_Color b = toSdl(bottom);
     const SDL_Vertex v[4] = {{{x, y}, t, {0, 0}}, {{x + w, y}, t, {0, 0}}, {{x + w, y + h}, b, {0, 0}},
@@ -289,6 +347,11 @@ SpriteCache& Painter::poses() {
     return *poses_;
 }
 
+WidgetLayers& Painter::layers() {
+    if (!layers_) layers_ = std::make_unique<WidgetLayers>(r_);
+    return *layers_;
+}
+
 void Painter::setClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(r_, clip);
 }
@@ -296,6 +359,7 @@ void Painter::setClip(const SDL_Rect* clip) {
 void Painter::endFrame() {
     ++frame_;
     if (poses_) poses_->endFrame();
+    if (layers_) layers_->endFrame();
     if (frame_ % 60 != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {

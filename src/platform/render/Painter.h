@@ -13,6 +13,7 @@
 namespace zb {
 
 class SpriteCache;
+class WidgetLayers;
 
 struct PointF {
     float x = 0.0f;
@@ -33,6 +34,18 @@ public:
     SDL_Renderer* sdl() const { return r_; }
 
     void rect(float x, float y, float w, float h, Color c);
+    // A see-through plain fill blended straight into the frame's pixels, when the painter draws
+    // unscaled onto a surface it was given (the software renderer's); false otherwise, and nothing
+    // is drawn: the caller fills through the renderer.
+    bool blendFill(float x, float y, float w, float h, Color c);
+    // The surface the renderer draws onto when no target texture is set, or nullptr when there is
+    // none to reach (a GPU renderer). Set again each frame: a window's surface changes as it resizes.
+    void setFrameSurface(SDL_Surface* surface) { frameSurface_ = surface; }
+    // That surface, with what has been drawn so far in it, when pixels may be written into it
+    // directly now (unscaled, no target texture set), and the renderer's clip in its pixels.
+    SDL_Surface* directSurface(SDL_Rect& clip);
+    // See-through rectangles and gradients this big or bigger are blended straight into that surface.
+    static constexpr float kDirectFillPixels = 4096.0f;
     void rectOutline(float x, float y, float w, float h, Color c, float thickness = 2.0f);
     void roundRect(float x, float y, float w, float h, float radius, Color c);
     void circle(float cx, float cy, float radius, Color c, int segments = 0);
@@ -69,6 +82,8 @@ public:
     // cache of their own, so a crowd's poses do not push the interface's pictures out.
     SpriteCache& poses();
     static constexpr std::size_t kPoseBudget = 4u * 1024u * 1024u;
+    // Growing and fading widgets drawn at rest once and scaled onto the screen.
+    WidgetLayers& layers();
     // Drops cached text textures not used for a while (call once per frame).
     void endFrame();
 
@@ -80,6 +95,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     CachedText* cachedText(const std::string& utf8, int size);
+    bool blending() const;
     void fan(float cx, float cy, const std::vector<PointF>& rim, Color c);
     // One pixel row of a shape from left to right, rounded to whole pixels, for fillRows.
     void addRow(int row, float left, float right);
@@ -90,11 +106,13 @@ private:
     std::map<std::pair<int, std::string>, CachedText> texts_;
     std::uint64_t frame_ = 0;
     float textScale_ = 1.0f;
+    SDL_Surface* frameSurface_ = nullptr;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> indices_;
     std::vector<SDL_FRect> rows_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<SpriteCache> poses_;
+    std::unique_ptr<WidgetLayers> layers_;
 };
 
 // The game's font file (DejaVu), or nullptr when it is not installed.

@@ -64,6 +64,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     // The software renderer says it syncs and does not; the sleep-based cap holds it to 60 then.
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     SDL_RenderSetLogicalSize(w->renderer_, kCanvasWidth, kCanvasHeight);
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
@@ -78,6 +79,8 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::beginFrame() {
+    // The software renderer draws onto the window's own surface, which the painter may then reach.
+    painter_->setFrameSurface(software_ ? SDL_GetWindowSurface(window_) : nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     int w = 0;

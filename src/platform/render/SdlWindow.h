@@ -79,6 +79,7 @@ private:
     std::unique_ptr<Painter> painter_;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    bool software_ = false;
     Uint64 frameStart_ = 0;  // performance-counter time the current frame was due to start
     double framePeriod_ = kFramePeriod;
     double presentMs_ = 0.0;  // performance-counter time the next frame is due

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/PixelAlpha.h"
 
 namespace zb {
 
@@ -135,14 +136,7 @@ SpriteCache::Entry* SpriteCache::rasterise(const Key& key, const SDL_FRect& loca
         }
     }
     if (!animated) {
-        // The target holds colour already multiplied by its coverage (blending onto clear pixels);
-        // undone here so the copy blends onto the screen as the shapes themselves did.
-        for (std::uint32_t& px : pixels) {
-            const std::uint32_t a = px >> 24;
-            if (a == 0 || a == 255) continue;
-            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255u, (c * 255u + a / 2u) / a); };
-            px = (a << 24) | (un((px >> 16) & 0xffu) << 16) | (un((px >> 8) & 0xffu) << 8) | un(px & 0xffu);
-        }
+        straightenAlpha(pixels.data(), pixels.size());
         e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.crop.w, e.crop.h);
         if (!e.texture) return nullptr;
         SDL_UpdateTexture(e.texture, nullptr, pixels.data(), e.crop.w * 4);
