@@ -46,6 +46,41 @@ Color mixToWhite(Color c, float t) {
     return {c.r + (1.0f - c.r) * t, c.g + (1.0f - c.g) * t, c.b + (1.0f - c.b) * t, c.a};
 }
 
+// The components the renderer asks each object for, looked up once per object and frame: a
+// lookup casts every component of the object, and the walks up from each widget ask its ancestors
+// again and again.
+struct Parts {
+    Button* button = nullptr;
+    StateAnimator* animator = nullptr;
+    RectTransform* rect = nullptr;
+    ScrollView* scroll = nullptr;
+    InputField* field = nullptr;
+};
+
+class PartsCache {
+public:
+    const Parts& of(const GameObject& obj) {
+        auto [it, fresh] = parts_.try_emplace(&obj);
+        if (fresh) {
+            it->second = {obj.getComponent<Button>(), obj.getComponent<StateAnimator>(), obj.getComponent<RectTransform>(),
+                          obj.getComponent<ScrollView>(), obj.getComponent<InputField>()};
+        }
+        return it->second;
+    }
+
+private:
+    std::unordered_map<const GameObject*, Parts> parts_;
+};
+
+// The cache of the drawing under way; outside a draw every lookup goes to the objects.
+PartsCache* g_parts = nullptr;
+
+Parts partsOf(const GameObject& obj) {
+    if (g_parts) return g_parts->of(obj);
+    return {obj.getComponent<Button>(), obj.getComponent<StateAnimator>(), obj.getComponent<RectTransform>(),
+            obj.getComponent<ScrollView>(), obj.getComponent<InputField>()};
+}
+
 SDL_Rect pixelRect(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x));
     const int y0 = static_cast<int>(std::lround(r.y));
@@ -102,7 +137,8 @@ Effect effectOf(const Graphic& g, const GameObject* skip = nullptr) {
     const GameObject* self = &g.gameObject();
     for (const Transform* t = &g.transform(); t; t = t->parent()) {
         const GameObject& obj = t->gameObject();
-        if (const auto* b = obj.getComponent<Button>()) {
+        const Parts parts = partsOf(obj);
+        if (const auto* b = parts.button) {
             const Graphic* target = b->targetGraphic.get();
             const ButtonState st = b->state();
             if (st == ButtonState::Pressed) e.dy += kPressDepth;
@@ -111,11 +147,10 @@ Effect effectOf(const Graphic& g, const GameObject* skip = nullptr) {
                 e.alpha *= kDisabledLabelAlpha;
             }
         }
-        if (const auto* a = obj.getComponent<StateAnimator>();
-            &obj != skip && a && a->isActiveAndEnabled() && !a->state().empty()) {
+        if (const auto* a = parts.animator; &obj != skip && a && a->isActiveAndEnabled() && !a->state().empty()) {
             auto& table = widgetAnimations();
             auto it = table.find(a->state());
-            const auto* rt = obj.getComponent<RectTransform>();
+            const auto* rt = parts.rect;
             if (it != table.end() && rt) {
                 const WidgetLook look = it->second(a->stateTime(), a->finished());
                 e.alpha *= std::clamp(look.alpha, 0.0f, 1.0f);
@@ -149,15 +184,16 @@ LayerRoot layerRootOf(const Graphic& g) {
     if (coversCanvas(g.worldRect())) return out;
     for (const Transform* t = &g.transform(); t; t = t->parent()) {
         const GameObject& obj = t->gameObject();
-        if (const auto* b = obj.getComponent<Button>()) {
+        const Parts parts = partsOf(obj);
+        if (const auto* b = parts.button) {
             const ButtonState st = b->state();
             if (st == ButtonState::Pressed || st == ButtonState::Disabled) out.root = nullptr;
         }
-        const auto* a = obj.getComponent<StateAnimator>();
+        const auto* a = parts.animator;
         if (!a || !a->isActiveAndEnabled() || a->state().empty()) continue;
         auto& table = widgetAnimations();
         auto it = table.find(a->state());
-        const auto* rt = obj.getComponent<RectTransform>();
+        const auto* rt = parts.rect;
         if (it == table.end() || !rt) continue;
         const WidgetLook look = it->second(a->stateTime(), a->finished());
         const bool still = look.scale == 1.0f && look.alpha >= 0.999f && look.dx == 0.0f && look.dy == 0.0f;
@@ -175,7 +211,7 @@ LayerRoot layerRootOf(const Graphic& g) {
 // The button whose face this image is, if any.
 const Button* buttonOf(const Image& img) {
     for (const Transform* t = &img.transform(); t; t = t->parent()) {
-        if (const auto* b = t->gameObject().getComponent<Button>()) {
+        if (const auto* b = partsOf(t->gameObject()).button) {
             return b->targetGraphic.get() == &img ? b : nullptr;
         }
     }
@@ -458,9 +494,9 @@ constexpr int kMinFitPixels = 10;
 constexpr float kLabelInset = 6.0f;
 
 bool isButtonLabel(const Text& text) {
-    if (text.getComponent<Button>()) return false;
+    if (partsOf(text.gameObject()).button) return false;
     const Transform* parent = text.transform().parent();
-    return parent && parent->gameObject().getComponent<Button>();
+    return parent && partsOf(parent->gameObject()).button;
 }
 
 float widestLine(const Layout& l) {
@@ -736,8 +772,9 @@ private:
         if (effect.alpha <= 0.001f) return;
         const GameObject& obj = g.gameObject();
         if (open.empty() || open.back().root != &obj) {
-            const auto* sv = obj.getComponent<ScrollView>();
-            const auto* field = obj.getComponent<InputField>();
+            const Parts parts = partsOf(obj);
+            const auto* sv = parts.scroll;
+            const auto* field = parts.field;
             if (sv || field) open.push_back({&obj, sv, field, effect});
         }
         std::optional<SDL_Rect> clip;
@@ -832,6 +869,11 @@ private:
 
 }  // namespace
 
-void CanvasRenderer::draw(Painter& painter) { CanvasPass(painter).run(); }
+void CanvasRenderer::draw(Painter& painter) {
+    PartsCache parts;
+    g_parts = &parts;
+    CanvasPass(painter).run();
+    g_parts = nullptr;
+}
 
 }  // namespace zb
