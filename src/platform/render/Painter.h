@@ -81,7 +81,7 @@ public:
     // The world's pictures (fighters by pose frame, shadows, pickups) rasterised on this renderer: a
     // cache of their own, so a crowd's poses do not push the interface's pictures out.
     SpriteCache& poses();
-    static constexpr std::size_t kPoseBudget = 4u * 1024u * 1024u;
+    static constexpr std::size_t kPoseBudget = 2u * 1024u * 1024u;
     // Growing and fading widgets drawn at rest once and scaled onto the screen.
     WidgetLayers& layers();
     // Drops cached text textures not used for a while (call once per frame).
