@@ -277,6 +277,13 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
     l.attempt = 1 + static_cast<int>(std::count_if(log_.levels.begin(), log_.levels.end(),
                                                    [&](const CampaignLevel& o) { return o.code == code; }));
     log_.levels.push_back(l);
+    // How a lost fight ended is what tuning a level needs to know: the hero down, and by whom.
+    if (!l.win && !survival) {
+        zb::Log::info("campaign: " + code + " lost on try " + std::to_string(l.attempt) + " after " +
+                      std::to_string(l.seconds) + " s" + (timedOut ? " (stuck)" : "") +
+                      (result && !timedOut ? ", " + std::to_string(result->timeRemaining) + " s left" : "") + ": " +
+                      fightState());
+    }
     if (survival) {
         ++today_.survivalRuns;
     } else if (l.win) {
@@ -321,7 +328,31 @@ std::string Campaign::fightState() {
     return out;
 }
 
+void Campaign::keepSave(const std::string& code) {
+    // The save file holds everything once the log is written into it.
+    engine_.prefs().checkpoint();
+    const std::filesystem::path folder = setup_.savesDir / code;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec) {
+        std::filesystem::copy_file(engine_.prefs().file(), folder / "prefs.sqlite3",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    if (ec) {
+        zb::Log::error("campaign: could not keep the save before " + code + " in " + folder.string() + ": " +
+                       ec.message());
+        return;
+    }
+    zb::Log::info("campaign: kept the save before the first try of " + code + " (day " + std::to_string(today_.day) +
+                  ", hero level " + std::to_string(player().level + 1) + ")");
+}
+
 bool Campaign::play(const std::string& code, bool& played, std::string& error) {
+    const bool story = code != "survival" && code[0] != 'b';
+    if (story && !setup_.savesDir.empty() &&
+        std::none_of(log_.levels.begin(), log_.levels.end(), [&](const CampaignLevel& l) { return l.code == code; })) {
+        keepSave(code);
+    }
     const bool locked = !openBySave(code);
     std::string refusal = code == "survival" ? menu_.startSurvival()
                           : code[0] == 'b'   ? menu_.startBoss(code)
