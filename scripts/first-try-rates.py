@@ -65,6 +65,19 @@ def kept_hero_levels(log_file):
     return levels
 
 
+def level_ends(log_file):
+    """(code, won/lost/ended, try, day, hero level, seconds, kills) of every boss battle and survival run."""
+    ends = []
+    if os.path.exists(log_file):
+        with open(log_file, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                m = re.search(r"campaign: (b1-\d+|survival) (won|lost|ended) on try (\d+) \(day (\d+), hero level (\d+)\)"
+                              r" after (\d+) s, (\d+) kills", line)
+                if m:
+                    ends.append(m.groups())
+    return ends
+
+
 def first_day(days, cleared):
     return next((d["day"] for d in days if d["levels_cleared"] >= cleared), None)
 
@@ -91,6 +104,7 @@ def main():
                                    saves if s == cseeds[0] else None) for s in cseeds}
             results = {s: f.result() for s, f in runs.items()}
             kept = kept_hero_levels(os.path.join(work, f"campaign-{cseeds[0]}", "zorvik.log"))
+            ends = level_ends(os.path.join(work, f"campaign-{cseeds[0]}", "zorvik.log"))
             codes = [c for c in STORY if os.path.exists(os.path.join(saves, c, "prefs.sqlite3"))]
             jobs = {(c, s): pool.submit(replay_first_try, binary, saves, work, c, s)
                     for c in codes for s in range(1, a.seeds + 1)}
@@ -99,13 +113,14 @@ def main():
         if not a.keep:
             shutil.rmtree(work, ignore_errors=True)
 
+    def tries(s, c):
+        t = results[s][1]["tries_to_win"]
+        return "-" if c not in t else "lost" if t[c] is None else str(t[c])
+
     head = "level  day  hero  first-try wins  campaign tries (seeds " + ",".join(map(str, cseeds)) + ")"
     print(head)
     for c in STORY:
-        tries = []
-        for s in cseeds:
-            t = results[s][1]["tries_to_win"].get(c, "-")
-            tries.append("lost" if t is None else str(t))
+        story_tries = [tries(s, c) for s in cseeds]
         if c in codes:
             played = [wins[(c, s)] for s in range(1, a.seeds + 1) if wins[(c, s)] is not None]
             rate = f"{sum(played)}/{len(played)}"
@@ -113,7 +128,14 @@ def main():
         else:
             rate, flag = "-", ""
         day, hero = kept.get(c, ("-", "-"))
-        print(f"{c:<6} {day!s:>3}  {hero!s:>4}  {rate:>14}  {' / '.join(tries)}{flag}")
+        print(f"{c:<6} {day!s:>3}  {hero!s:>4}  {rate:>14}  {' / '.join(story_tries)}{flag}")
+    print("boss battles, tries to win (seeds " + ",".join(map(str, cseeds)) + "): " +
+          "  ".join(c + " " + "/".join(tries(s, c) for s in cseeds) for c in [f"b1-{n}" for n in range(1, 11)]))
+    # Boss battles and survival runs against the hero's level, from the first campaign's log.
+    won = [f"{c} day {d} hero {h} try {t}" for c, r, t, d, h, _, _ in ends if r == "won"]
+    print(f"boss battles won (campaign seed {cseeds[0]}): " + ", ".join(won))
+    runs = [f"day {d} hero {h}: {k}" for c, r, t, d, h, _, k in ends if c == "survival"]
+    print(f"survival kills (campaign seed {cseeds[0]}): " + ", ".join(runs))
     for s in cseeds:
         days, summary = results[s]
         print(f"campaign seed {s}: chapter 1 cleared on day {first_day(days, 15)}, chapter 2 on day "

@@ -277,13 +277,18 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
     l.attempt = 1 + static_cast<int>(std::count_if(log_.levels.begin(), log_.levels.end(),
                                                    [&](const CampaignLevel& o) { return o.code == code; }));
     log_.levels.push_back(l);
-    // How a lost fight ended is what tuning a level needs to know: the hero down, and by whom.
+    // Every level's end, with the day and the hero it was played with; for a lost fight also how it
+    // ended, which is what tuning a level needs to know: the hero down, and by whom.
+    std::string ending = "campaign: " + code + (l.win ? " won" : survival ? " ended" : " lost") + " on try " +
+                         std::to_string(l.attempt) + " (day " + std::to_string(l.day) + ", hero level " +
+                         std::to_string(l.heroLevel) + ") after " + std::to_string(l.seconds) + " s, " +
+                         std::to_string(l.kills) + " kills";
     if (!l.win && !survival) {
-        zb::Log::info("campaign: " + code + " lost on try " + std::to_string(l.attempt) + " after " +
-                      std::to_string(l.seconds) + " s" + (timedOut ? " (stuck)" : "") +
-                      (result && !timedOut ? ", " + std::to_string(result->timeRemaining) + " s left" : "") + ": " +
-                      fightState());
+        ending += std::string(timedOut ? " (stuck)" : "") +
+                  (result && !timedOut ? ", " + std::to_string(result->timeRemaining) + " s left" : "") + ": " +
+                  fightState();
     }
+    zb::Log::info(ending);
     if (survival) {
         ++today_.survivalRuns;
     } else if (l.win) {
