@@ -35,7 +35,7 @@ const char* appUsage() {
            "                          dir; the seed and the selection come from the file\n"
            "  --campaign DAYS         with --headless: the auto player plays DAYS simulated days of the whole\n"
            "                          game (sittings, gifts, purchases, levels); a line per day and a summary\n"
-           "  --policy NAME           the campaign's player: default, saver, binge or story\n"
+           "  --policy NAME           the campaign's player: default, saver, binge, story or normal\n"
            "  --campaign-plot FILE.svg  a picture of the campaign's curve\n"
            "  --campaign-saves DIR      keep the save before each story level's first try in DIR/LEVEL\n"
            "  --dev                   development keys\n";

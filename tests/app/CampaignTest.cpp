@@ -157,6 +157,10 @@ TEST(CampaignOptionsTest, TheCampaignTakesItsOptionsAndRefusesBadOnes) {
     EXPECT_EQ(ok->policy, "saver");
     EXPECT_EQ(ok->campaignPlot, "c.svg");
     EXPECT_TRUE(ok->bot) << "the campaign's player is the auto player, so --record is allowed";
+    for (const char* name : {"default", "saver", "binge", "story", "normal"}) {
+        EXPECT_TRUE(CampaignPolicy::byName(name)) << name;
+    }
+    EXPECT_TRUE(CampaignPolicy::byName("normal")->harderAfterEasy);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--campaign", "3"},                                         // no window for days of play
