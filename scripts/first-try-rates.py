@@ -95,6 +95,9 @@ def main():
     if not os.access(binary, os.X_OK):
         sys.exit(f"no {binary}: build first")
     cseeds = [int(s) for s in a.campaign_seeds.split(",")]
+    # A campaign goes on from whatever save its folder holds: every run starts from empty folders.
+    if a.keep and os.path.exists(a.keep) and os.listdir(a.keep):
+        sys.exit(f"--keep {a.keep}: the folder is not empty")
     work = a.keep or tempfile.mkdtemp(prefix="zb-first-tries-")
     os.makedirs(work, exist_ok=True)
     saves = os.path.join(work, "saves")
