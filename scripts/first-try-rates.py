@@ -2,7 +2,7 @@
 """How the story levels play with the hero the campaign brings to them.
 
     scripts/first-try-rates.py [--days 14] [--campaign-seeds 1,2,3] [--seeds 10] [--jobs 4]
-                               [--policy default] [--keep DIR]
+                               [--policy default] [--keep DIR] [--svg FILE]
 
 Runs the default campaign once per campaign seed (at most --jobs at a time), keeping the save
 before each story level's first try (--campaign-saves) from the first campaign seed. Each kept
@@ -10,7 +10,8 @@ save is then played again by the auto player (zorvik --headless --bot --level CO
 to --seeds, each on its own copy. Prints, per level, the hero level it was reached with, the first
 try's wins out of the seeds, and the tries the campaigns took to win it; then the days chapter 1 and
 chapter 2 were cleared and the hero level on the last day. The curve asks for 40 to 98 % first-try
-wins from 1-3 on. ZORVIK names the binary (default build/zorvik).
+wins from 1-3 on; --svg draws the rates as bars, boss levels marked. ZORVIK names the binary
+(default build/zorvik).
 """
 import argparse
 import concurrent.futures as futures
@@ -82,6 +83,41 @@ def first_day(days, cleared):
     return next((d["day"] for d in days if d["levels_cleared"] >= cleared), None)
 
 
+BOSS_LEVELS = {"1-5", "1-10", "1-15", "2-5", "2-10", "2-15"}
+
+
+def rates_svg(path, rates):
+    """One bar per story level, as tall as its first-try wins; the 40-98 % band shaded behind."""
+    left, top, width, height, slot = 50, 40, 30 * 31, 260, 30
+    y = lambda share: top + height * (1 - share)
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{left + width + 20}" height="{top + height + 60}" '
+           'font-family="sans-serif">', '<rect width="100%" height="100%" fill="white"/>',
+           f'<text x="{left}" y="24" font-size="15">First-try wins of each story level (10 seeds, the hero '
+           'the campaign brings); band: 40-98 %, B: boss level</text>',
+           f'<rect x="{left}" y="{y(0.98):.1f}" width="{width}" height="{y(0.4) - y(0.98):.1f}" fill="#e8f4e8"/>',
+           f'<rect x="{left}" y="{top}" width="{width}" height="{height}" fill="none" stroke="#999"/>']
+    for share in (0, 0.5, 1):
+        out.append(f'<text x="{left - 6}" y="{y(share) + 4:.1f}" font-size="11" text-anchor="end">{share:.0%}</text>')
+    for i, code in enumerate(STORY):
+        x = left + slot * i + 4
+        if code in rates:
+            won, played = rates[code]
+            share = won / max(1, played)
+            colour = ("#999" if code in ("1-1", "1-2") else "#d62728" if share < 0.4 else
+                      "#ff9f40" if share > 0.98 else "#2ca02c")
+            out.append(f'<rect x="{x}" y="{y(share):.1f}" width="{slot - 8}" height="{y(0) - y(share):.1f}" '
+                       f'fill="{colour}"/>')
+            out.append(f'<text x="{x + (slot - 8) / 2}" y="{y(share) - 4:.1f}" font-size="10" '
+                       f'text-anchor="middle">{won}</text>')
+        label = code + (" B" if code in BOSS_LEVELS else "")
+        row = 14 if i % 2 else 0
+        out.append(f'<text x="{x + (slot - 8) / 2}" y="{top + height + 16 + row}" font-size="10" '
+                   f'text-anchor="middle">{label}</text>')
+    out.append("</svg>")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--days", type=int, default=14)
@@ -90,6 +126,7 @@ def main():
     p.add_argument("--jobs", type=int, default=4)
     p.add_argument("--policy", default="default")
     p.add_argument("--keep", help="keep the campaigns' folders and saves here")
+    p.add_argument("--svg", help="write the first-try rates as a bar chart here")
     a = p.parse_args()
     binary = os.environ.get("ZORVIK", os.path.join(ROOT, "build", "zorvik"))
     if not os.access(binary, os.X_OK):
@@ -120,6 +157,9 @@ def main():
         t = results[s][1]["tries_to_win"]
         return "-" if c not in t else "lost" if t[c] is None else str(t[c])
 
+    if a.svg:
+        rates_svg(a.svg, {c: (sum(1 for s in range(1, a.seeds + 1) if wins[(c, s)]),
+                              sum(1 for s in range(1, a.seeds + 1) if wins[(c, s)] is not None)) for c in codes})
     head = "level  day  hero  first-try wins  campaign tries (seeds " + ",".join(map(str, cseeds)) + ")"
     print(head)
     for c in STORY:
