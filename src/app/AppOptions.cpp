@@ -35,8 +35,9 @@ const char* appUsage() {
            "                          dir; the seed and the selection come from the file\n"
            "  --campaign DAYS         with --headless: the auto player plays DAYS simulated days of the whole\n"
            "                          game (sittings, gifts, purchases, levels); a line per day and a summary\n"
-           "  --policy NAME           the campaign's player: default, saver, binge or story\n"
+           "  --policy NAME           the campaign's player: default, saver, binge, story or normal\n"
            "  --campaign-plot FILE.svg  a picture of the campaign's curve\n"
+           "  --campaign-saves DIR      keep the save before each story level's first try in DIR/LEVEL\n"
            "  --dev                   development keys\n";
 }
 
@@ -146,6 +147,13 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--campaign-plot") {
             if (!value(s)) return std::nullopt;
             o.campaignPlot = s;
+        } else if (a == "--campaign-saves") {
+            if (!value(s)) return std::nullopt;
+            if (s.empty()) {
+                error = "--campaign-saves needs a folder (an empty value is no folder)";
+                return std::nullopt;
+            }
+            o.campaignSaves = s;
         } else if (a == "--screenshot") {
             if (!value(s)) return std::nullopt;
             o.screenshot = s;
@@ -154,8 +162,9 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
-    if (o.campaignDays || !o.campaignPlot.empty()) {
-        const char* why = !o.campaignDays ? "--campaign-plot needs --campaign"
+    if (o.campaignDays || !o.campaignPlot.empty() || !o.campaignSaves.empty()) {
+        const char* why = !o.campaignDays && !o.campaignPlot.empty() ? "--campaign-plot needs --campaign"
+                          : !o.campaignDays ? "--campaign-saves needs --campaign"
                           : !o.headless   ? "--campaign needs --headless"
                           : !o.replay.empty() ? "--campaign and --replay do not go together: the file holds its days"
                                               : nullptr;

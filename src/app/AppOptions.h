@@ -32,6 +32,7 @@ struct AppOptions {
     std::optional<int> campaignDays;  // --campaign DAYS: the auto player lives with the game for days
     std::string policy = "default";   // --policy: how the campaign's player plays and spends
     std::filesystem::path campaignPlot;  // --campaign-plot: an SVG picture of the campaign's curve
+    std::filesystem::path campaignSaves;  // --campaign-saves: a copy of the save before each level's first try
     bool stats = false;              // print start-up, memory and CPU figures at the end (window)
     bool help = false;
 };

@@ -134,6 +134,9 @@ public:
         PrePlay* pre = engine_.scenes().findObjectOfType<PrePlay>(true);
         if (!pre) pre = &makePrePlay();
         pre->play();
+        // A nearly full bag only warns: the auto player plays on, as the campaign's player does, so a
+        // save kept from a campaign can be played again whatever its bag holds.
+        if (pre->lastRefusal == "BAG_FULL") pre->onIgnore();
         return pre->lastRefusal;
     }
 

@@ -44,17 +44,24 @@ PlayerData& player() { return *DataHolder::Instance()->playerData; }
 bool openBySave(const std::string& code) {
     if (code == "survival") return true;
     const bool boss = code[0] == 'b';
-    const std::string text = boss ? code.substr(1) : code;
+    const int difficulty = CampaignMenu::difficultyOf(code);
+    const std::string level = CampaignMenu::levelOf(code);
+    const std::string text = boss ? level.substr(1) : level;
     const int map = std::stoi(text.substr(0, text.find('-')));
-    const int level = std::stoi(text.substr(text.find('-') + 1));
-    if (level == 1 && map == 1) return true;
-    const std::string before = level > 1 ? std::to_string(map) + "-" + std::to_string(level - 1)
-                                         : std::to_string(map - 1) + "-15";
+    const int number = std::stoi(text.substr(text.find('-') + 1));
+    // Normal and hard open a chapter once its last level has a star one difficulty lower.
+    if (difficulty > 0) {
+        const auto gate = HighScore::getInstance().getRecord(std::to_string(map) + "-15", difficulty - 1);
+        if (!gate || gate->numStar == 0) return false;
+    }
+    if (number == 1 && map == 1) return true;
+    const std::string before = number > 1 ? std::to_string(map) + "-" + std::to_string(number - 1)
+                                          : std::to_string(map - 1) + "-15";
     if (boss) {
         const auto r = HighScoreBoss::getInstance().getRecord("b" + before);
         return r && r->numStar > 0;
     }
-    const auto r = HighScore::getInstance().getRecord(before, 0);
+    const auto r = HighScore::getInstance().getRecord(before, difficulty);
     return r && r->numStar > 0;
 }
 
@@ -277,6 +284,18 @@ bool Campaign::playLoaded(const std::string& code, std::string& error) {
     l.attempt = 1 + static_cast<int>(std::count_if(log_.levels.begin(), log_.levels.end(),
                                                    [&](const CampaignLevel& o) { return o.code == code; }));
     log_.levels.push_back(l);
+    // Every level's end, with the day and the hero it was played with; for a lost fight also how it
+    // ended, which is what tuning a level needs to know: the hero down, and by whom.
+    std::string ending = "campaign: " + code + (l.win ? " won" : survival ? " ended" : " lost") + " on try " +
+                         std::to_string(l.attempt) + " (day " + std::to_string(l.day) + ", hero level " +
+                         std::to_string(l.heroLevel) + ") after " + std::to_string(l.seconds) + " s, " +
+                         std::to_string(l.kills) + " kills";
+    if (!l.win && !survival) {
+        ending += std::string(timedOut ? " (stuck)" : "") +
+                  (result && !timedOut ? ", " + std::to_string(result->timeRemaining) + " s left" : "") + ": " +
+                  fightState();
+    }
+    zb::Log::info(ending);
     if (survival) {
         ++today_.survivalRuns;
     } else if (l.win) {
@@ -321,7 +340,31 @@ std::string Campaign::fightState() {
     return out;
 }
 
+void Campaign::keepSave(const std::string& code) {
+    // The save file holds everything once the log is written into it.
+    engine_.prefs().checkpoint();
+    const std::filesystem::path folder = setup_.savesDir / code;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec) {
+        std::filesystem::copy_file(engine_.prefs().file(), folder / "prefs.sqlite3",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    if (ec) {
+        zb::Log::error("campaign: could not keep the save before " + code + " in " + folder.string() + ": " +
+                       ec.message());
+        return;
+    }
+    zb::Log::info("campaign: kept the save before the first try of " + code + " (day " + std::to_string(today_.day) +
+                  ", hero level " + std::to_string(player().level + 1) + ")");
+}
+
 bool Campaign::play(const std::string& code, bool& played, std::string& error) {
+    const bool story = code != "survival" && code[0] != 'b' && CampaignMenu::difficultyOf(code) == 0;
+    if (story && !setup_.savesDir.empty() &&
+        std::none_of(log_.levels.begin(), log_.levels.end(), [&](const CampaignLevel& l) { return l.code == code; })) {
+        keepSave(code);
+    }
     const bool locked = !openBySave(code);
     std::string refusal = code == "survival" ? menu_.startSurvival()
                           : code[0] == 'b'   ? menu_.startBoss(code)
@@ -345,7 +388,9 @@ bool Campaign::sitting(const CampaignSitting& s, bool lastOfDay, std::string& er
     bool survivalDone = !setup_.policy.survival || !lastOfDay;
     while (engine_.clock().now() < end) {
         const int energy = player().energy;
-        const std::string story = menu_.nextStoryLevel();
+        std::string story = menu_.nextStoryLevel();
+        // Once the easy story is done, a player who wants more takes it again on normal, then on hard.
+        for (int d = 1; story.empty() && setup_.policy.harderAfterEasy && d <= 2; ++d) story = menu_.nextStoryLevel(d);
         std::string pick;
         if (!bossDone && energy >= 2 * kStoryCost) {
             bossDone = true;

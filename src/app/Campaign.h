@@ -1,5 +1,6 @@
 #pragma once
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
         std::vector<PlayerCommand>* record = nullptr;
         // ...or the levels are played from this script instead of by the auto player.
         std::shared_ptr<CommandReplay::Script> replay;
+        // When set, the save as it stands before each story level's first try is copied to
+        // savesDir/CODE/prefs.sqlite3, so that try can be played again with other seeds.
+        std::filesystem::path savesDir;
     };
 
     Campaign(zb::Engine& engine, Setup setup);
@@ -52,6 +56,7 @@ private:
     // Starts and plays one level; false with `error` when the game stopped answering. `played`
     // tells whether it started at all.
     bool play(const std::string& code, bool& played, std::string& error);
+    void keepSave(const std::string& code);
     bool playLoaded(const std::string& code, std::string& error);
     bool goHome(bool timedOut, std::string& error);
     void homeReady();

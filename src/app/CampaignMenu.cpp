@@ -316,20 +316,48 @@ LevelLook look(zb::GameObject* b) {
 
 }  // namespace
 
-std::string CampaignMenu::nextStoryLevel() {
+namespace {
+const char* const kDifficultyButtons[] = {"BtnEasy", "BtnNormal", "BtnHard"};
+const char* const kDifficultyWords[] = {"", " normal", " hard"};
+}  // namespace
+
+int CampaignMenu::difficultyOf(const std::string& code) {
+    for (int d = 2; d >= 1; --d) {
+        const std::string word = kDifficultyWords[d];
+        if (code.size() > word.size() && code.compare(code.size() - word.size(), word.size(), word) == 0) return d;
+    }
+    return 0;
+}
+
+std::string CampaignMenu::levelOf(const std::string& code) { return code.substr(0, code.find(' ')); }
+
+bool CampaignMenu::chooseDifficulty(int difficulty) {
+    press(find(kDifficultyButtons[difficulty]));
+    // A closed gate answers with a message instead of the map: the player reads it and closes it.
+    if (DataHolder::difficult != difficulty) {
+        if (zb::GameObject* ok = find("BtnOkNotifierSelecmap"); ok && ok->activeInHierarchy()) press(ok);
+        return false;
+    }
+    return true;
+}
+
+std::string CampaignMenu::nextStoryLevel(int difficulty) {
     if (!press(find("BtnStoryMap"))) return "";
-    press(find("BtnEasy"));
     std::string next;
-    for (int map = 1; map <= 2 && next.empty(); ++map) {
-        for (int level = 1; level <= 15; ++level) {
-            const std::string code = std::to_string(map) + "-" + std::to_string(level);
-            const LevelLook l = look(find("Level" + code));
-            if (l.open && l.stars == 0) {
-                next = code;
-                break;
+    if (chooseDifficulty(difficulty)) {
+        for (int map = 1; map <= 2 && next.empty(); ++map) {
+            for (int level = 1; level <= 15; ++level) {
+                const std::string code = std::to_string(map) + "-" + std::to_string(level);
+                const LevelLook l = look(find("Level" + code));
+                if (l.open && l.stars == 0) {
+                    next = code + kDifficultyWords[difficulty];
+                    break;
+                }
             }
         }
     }
+    // The map is left on easy, where the player of the other screens expects it.
+    if (difficulty != 0) chooseDifficulty(0);
     close("SelectLevel");
     return next;
 }
@@ -350,14 +378,19 @@ std::string CampaignMenu::nextBossLevel() {
     return next;
 }
 
-std::string CampaignMenu::startFromMap(const std::string& mapButton, const std::string& levelButton) {
+std::string CampaignMenu::startFromMap(const std::string& mapButton, const std::string& levelButton, int difficulty) {
     if (!press(find(mapButton))) return "no map";
-    if (mapButton == "BtnStoryMap") press(find("BtnEasy"));
+    if (mapButton == "BtnStoryMap" && !chooseDifficulty(difficulty)) {
+        close("SelectLevel");
+        return "locked";
+    }
     const int energy = wallet().energy;
     zb::GameObject* level = find(levelButton);
     // Chapter pages are shown one at a time: turn them until the level's page is on screen.
+    // The last page has no next arrow, only the one back.
     for (int page = 0; page < 4 && level && !level->activeInHierarchy(); ++page) {
-        press(find("BtnNextMap"));
+        zb::GameObject* next = find("BtnNextMap");
+        press(next && next->activeInHierarchy() ? next : find("BtnBackMap"));
     }
     if (!look(level).open || !press(level)) {
         close(mapButton == "BtnStoryMap" ? "SelectLevel" : "SelectLevelBoss");
@@ -373,7 +406,7 @@ std::string CampaignMenu::startFromMap(const std::string& mapButton, const std::
 }
 
 std::string CampaignMenu::startStory(const std::string& code) {
-    return startFromMap("BtnStoryMap", "Level" + code);
+    return startFromMap("BtnStoryMap", "Level" + levelOf(code), difficultyOf(code));
 }
 
 std::string CampaignMenu::startBoss(const std::string& code) {

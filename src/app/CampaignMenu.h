@@ -32,9 +32,13 @@ public:
     // Crafts each held scroll whose materials and price are held, for gold. The number made.
     int craftWhatCan();
 
-    // The first open story level without a star on the easy map ("1-3"), or "" when every level
-    // has one: the next new level, or the last one lost.
-    std::string nextStoryLevel();
+    // The first open story level without a star on the map of that difficulty ("1-3" on easy,
+    // "1-3 normal", "1-3 hard"), or "" when every level has one: the next new level, or the last one
+    // lost. A difficulty whose gate is still closed has no level to offer.
+    std::string nextStoryLevel(int difficulty = 0);
+    // A story code's difficulty (0 easy, 1 normal, 2 hard) and its level without the difficulty.
+    static int difficultyOf(const std::string& code);
+    static std::string levelOf(const std::string& code);
     // The first open boss battle not won yet ("b1-2"), or "".
     std::string nextBossLevel();
     // Presses the level on its map and PLAY in the pre-play panel; "" when the level is loading,
@@ -61,7 +65,9 @@ private:
     void dismissMessages();
     // Presses a chest button of the treasure screen; true when its reveal opened and was closed.
     bool openChest(zb::GameObject* screen, const std::string& button, bool ten);
-    std::string startFromMap(const std::string& mapButton, const std::string& levelButton);
+    std::string startFromMap(const std::string& mapButton, const std::string& levelButton, int difficulty = 0);
+    // Presses the story map's button of that difficulty; false when its gate refused it.
+    bool chooseDifficulty(int difficulty);
 
     zb::Engine& engine_;
     std::function<void(int)> steps_;

@@ -134,7 +134,10 @@ std::string CampaignPlot::svg(const CampaignLog& log) {
                "\" height=\"" + num(h) + "\" fill=\"" + colour + "\"/>\n";
         out += text(x + slot * 0.35, top3 + kChartHeight - h - 4, won ? std::to_string(t) : std::to_string(t) + "+",
                     "middle", 11);
-        out += text(x + slot * 0.35, top3 + kChartHeight + 16, code, "middle", order.size() > 24 ? 8 : 11);
+        // Many levels: the codes take two rows in turn, so neighbours never run into each other.
+        const bool crowded = order.size() > 24;
+        const int row = crowded && i % 2 == 1 ? 14 : 0;
+        out += text(x + slot * 0.35, top3 + kChartHeight + 16 + row, code, "middle", crowded ? 10 : 11);
     }
     const int ly = top3 + 16;
     const std::pair<const char*, const char*> keys[] = {

@@ -37,7 +37,14 @@ std::optional<CampaignPolicy> CampaignPolicy::byName(const std::string& name) {
         p.bossBattles = p.survival = false;
         return p;
     }
+    if (name == "normal") {
+        // The default player who goes on to the normal story once the easy one is done, then to hard.
+        CampaignPolicy p = daily();
+        p.name = name;
+        p.harderAfterEasy = true;
+        return p;
+    }
     return std::nullopt;
 }
 
-std::string CampaignPolicy::knownNames() { return "default, saver, binge, story"; }
+std::string CampaignPolicy::knownNames() { return "default, saver, binge, story, normal"; }

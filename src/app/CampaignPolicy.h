@@ -21,6 +21,7 @@ struct CampaignPolicy {
     bool bossBattles = true;   // one boss battle a sitting once the story leaves energy for it
     bool survival = true;      // one survival run a day in the last sitting, with what energy is left
     bool videoGifts = true;    // the rewarded-video gifts of the day
+    bool harderAfterEasy = false;  // the story on normal once every easy level has a star, then on hard
 
     static std::optional<CampaignPolicy> byName(const std::string& name);
     // The names byName knows, for the usage text and its error.

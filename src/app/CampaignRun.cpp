@@ -82,6 +82,7 @@ int runCampaign(const AppOptions& options) {
     setup.hero = options.hero;
     setup.maxSurvivalSeconds = std::min(options.maxSeconds, 600);
     setup.firstDay = Campaign::defaultFirstDay();
+    setup.savesDir = options.campaignSaves;
     CampaignRecord record;
     if (!options.record.empty()) setup.record = &record.commands;
     std::uint64_t seed = 0;

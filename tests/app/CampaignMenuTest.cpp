@@ -52,3 +52,17 @@ TEST_F(CampaignMenuTest, FreeChestsWaitForTheirCountdownThenKeysOpenEveryChestTh
 }
 
 }  // namespace
+
+// The campaign names a story level on normal or hard by its code and the difficulty's word; the
+// level's own code must come back whole, or the campaign would look up the wrong record.
+TEST(CampaignMenuCodesTest, AStoryCodeCarriesItsDifficulty) {
+    const struct {
+        const char* code;
+        int difficulty;
+        const char* level;
+    } cases[] = {{"1-3", 0, "1-3"}, {"2-15 normal", 1, "2-15"}, {"1-1 hard", 2, "1-1"}, {"b1-2", 0, "b1-2"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CampaignMenu::difficultyOf(c.code), c.difficulty) << c.code;
+        EXPECT_EQ(CampaignMenu::levelOf(c.code), c.level) << c.code;
+    }
+}

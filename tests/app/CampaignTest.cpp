@@ -120,7 +120,8 @@ Outcome runZorvik(const std::vector<std::string>& args) {
 using zbtest::storedPrefs;
 
 // A recorded day replays, with no auto player, to the same lines and the same save; the plot of
-// the recorded one is written beside it.
+// the recorded one is written beside it. The recorded day also keeps the save before each story
+// level's first try, and keeping them does not change how the day plays.
 TEST(CampaignReplayTest, ARecordedCampaignReplaysToTheSameLinesAndSave) {
     zbtest::TempDir tmp;
     // Folders of different name lengths: where the save lives must not change how the game plays.
@@ -129,10 +130,15 @@ TEST(CampaignReplayTest, ARecordedCampaignReplaysToTheSameLinesAndSave) {
     fs::create_directories(recorded);
     fs::create_directories(replayed);
     const Outcome first = runZorvik({"--headless", "--campaign", "1", "--hero", "1", "--seed", "5", "--data-dir",
-                                     recorded.string(), "--record", file.string(), "--campaign-plot", plot.string()});
+                                     recorded.string(), "--record", file.string(), "--campaign-plot", plot.string(),
+                                     "--campaign-saves", (tmp.path() / "kept").string()});
     ASSERT_EQ(first.code, 0) << first.err;
     ASSERT_EQ(first.lines.size(), 2u);
     EXPECT_TRUE(fs::exists(plot));
+    for (const char* level : {"1-1", "1-2"}) {
+        const auto kept = storedPrefs(tmp.path() / "kept" / level);
+        EXPECT_TRUE(kept.count("PlayerDataPrincessDark")) << level << ": no hero in the kept save";
+    }
     ASSERT_TRUE(CampaignRecord::holdsCampaign(file));
 
     const Outcome again = runZorvik({"--headless", "--data-dir", replayed.string(), "--replay", file.string()});
@@ -151,6 +157,10 @@ TEST(CampaignOptionsTest, TheCampaignTakesItsOptionsAndRefusesBadOnes) {
     EXPECT_EQ(ok->policy, "saver");
     EXPECT_EQ(ok->campaignPlot, "c.svg");
     EXPECT_TRUE(ok->bot) << "the campaign's player is the auto player, so --record is allowed";
+    for (const char* name : {"default", "saver", "binge", "story", "normal"}) {
+        EXPECT_TRUE(CampaignPolicy::byName(name)) << name;
+    }
+    EXPECT_TRUE(CampaignPolicy::byName("normal")->harderAfterEasy);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--campaign", "3"},                                         // no window for days of play
@@ -158,6 +168,8 @@ TEST(CampaignOptionsTest, TheCampaignTakesItsOptionsAndRefusesBadOnes) {
         {"--headless", "--campaign", "3", "--policy", "lazy"},
         {"--headless", "--policy", "saver"},                         // a policy with nothing to steer
         {"--headless", "--campaign-plot", "c.svg"},
+        {"--headless", "--campaign-saves", "saves"},
+        {"--headless", "--campaign", "3", "--campaign-saves", ""},
         {"--headless", "--campaign", "3", "--replay", "r.json"},     // the file holds its own days
     };
     for (const auto& args : bad) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "enemies/EnemyTemplate.h"
+#include "hero/HeroTemplate.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/Content.h"
 #include "support/TestEngine.h"
@@ -340,6 +341,29 @@ TEST_F(FightContentTest, EveryEnemyTemplateBuildsAnEnemyThatCanHitTheHero) {
         }
     }
     expectNoAuthoringSlips();
+}
+
+// An enemy stands still once the hero is inside its band. When the hero is held at an arena's end
+// (the enemies come in through doors beyond it), the enemy can stop anywhere in the band outside, so
+// the band's far end must lie within the shorter punch of the two heroes, or the hero is beaten by
+// an enemy it can never touch. Stinger and Vrask are made to strike from outside a punch.
+TEST_F(FightContentTest, EveryCloseFighterCanBePunchedFromTheFarEndOfItsBand) {
+    float punch = 1.0e9f;
+    for (const auto& name : kHeroes) {
+        const auto hero = HeroTemplate::load(name);
+        ASSERT_TRUE(hero) << name;
+        punch = std::min(punch, std::fabs(hero->punchBox.x) + hero->punchBox.w / 2);
+    }
+    // The auto player, like a thumb, keeps a little inside the reach.
+    constexpr float kInside = 0.2f;
+    for (const auto& entry : std::filesystem::directory_iterator(engine->content().root() / "Enemies")) {
+        const std::string code = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || code == "Stinger" || code == "Vrask") continue;
+        const auto t = EnemyTemplate::load(code);
+        ASSERT_TRUE(t) << code;
+        EXPECT_LE(t->distanceMax, punch + t->body.w / 2 - kInside + 1e-4f)
+            << code << " can strike from " << t->distanceMax << " where a punch reaches " << punch + t->body.w / 2;
+    }
 }
 
 TEST_F(FightContentTest, SkillButtonsHaveSevenCooldowns) {

@@ -129,19 +129,32 @@ TEST_F(LevelContentTest, SurvivalCoversAWholeRunWithRealEnemies) {
 }
 
 TEST_F(LevelContentTest, EachChapterGetsHarderLevelByLevel) {
-    // Only the waves count: a boss level would otherwise dwarf the level after it.
-    std::map<std::string, std::vector<std::pair<std::string, long long>>> chapters;
+    // Only the waves count. A boss level's waves leave room for its boss, so they may be lighter
+    // than the level before; every other level holds to the last level without a boss.
+    struct Weight {
+        std::string code;
+        long long waves;
+        bool boss;
+    };
+    std::map<std::string, std::vector<Weight>> chapters;
     for (const auto& level : hub->levelDatas) {
-        chapters[level->code.substr(0, level->code.find('-'))].emplace_back(level->code, wavesWeight(*level));
+        chapters[level->code.substr(0, level->code.find('-'))].push_back(
+            {level->code, wavesWeight(*level), level->boss.size() >= 2});
     }
     ASSERT_EQ(chapters.size(), 2u);
     for (const auto& [chapter, weights] : chapters) {
         ASSERT_EQ(weights.size(), 15u) << "chapter " << chapter;
+        const Weight* plain = &weights.front();
         for (std::size_t i = 1; i < weights.size(); ++i) {
-            EXPECT_GE(weights[i].second * 10, weights[i - 1].second * 9)
-                << weights[i].first << " is much easier than " << weights[i - 1].first;
+            const Weight& w = weights[i];
+            if (w.boss) {
+                EXPECT_GE(w.waves * 10, plain->waves * 6) << w.code << "'s waves are a mere prelude to its boss";
+                continue;
+            }
+            EXPECT_GE(w.waves * 10, plain->waves * 9) << w.code << " is much easier than " << plain->code;
+            plain = &w;
         }
-        EXPECT_GE(weights.back().second, weights.front().second * 5 / 2)
+        EXPECT_GE(plain->waves, weights.front().waves * 5 / 2)
             << "chapter " << chapter << " ends about as hard as it starts";
     }
 }
