@@ -166,9 +166,8 @@ GameObject& starterPackPanel(Canvas& canvas) {
 // popups of the message layer.
 std::vector<Ref<GameObject>> panelsOverHome() {
     std::vector<Ref<GameObject>> covers;
-    for (const auto& obj : Engine::current().scenes().allObjects()) {
-        if (!obj->getComponent<Canvas>()) continue;
-        for (Transform* t : obj->transform().children()) {
+    for (const Canvas* canvas : Engine::current().scenes().findObjectsOfType<Canvas>(true)) {
+        for (Transform* t : canvas->transform().children()) {
             GameObject& o = t->gameObject();
             if (!o.activeSelf()) covers.push_back(o.ref());
         }
@@ -429,9 +428,8 @@ void buildMenuController(Canvas& canvas, const MessageLayer& messages, GameObjec
     }
     // The rate prompt's object stays up for its animation; its panel is what shows.
     if (RateUs* rate = messages.rateUs.get()) messageCovers.push_back(refOf(rate->gameObject().findChild("Prompt")));
-    for (const auto& obj : Engine::current().scenes().allObjects()) {
-        auto* keys = obj->getComponent<MenuKeys>();
-        if (keys && !underAny(*obj, messageCovers)) {
+    for (MenuKeys* keys : Engine::current().scenes().findObjectsOfType<MenuKeys>(true)) {
+        if (!underAny(keys->gameObject(), messageCovers)) {
             keys->covers.insert(keys->covers.end(), messageCovers.begin(), messageCovers.end());
         }
     }

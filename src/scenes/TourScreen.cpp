@@ -201,8 +201,8 @@ void buildTours(Canvas& canvas, const MessageLayer& messages) {
 
     // The home screen's and every screen's keys stand aside under the tour; the tour's own stand
     // aside under a message.
-    for (const auto& obj : Engine::current().scenes().allObjects()) {
-        if (auto* keys = obj->getComponent<MenuKeys>()) keys->covers.push_back(tours.canvasTutorial);
+    for (MenuKeys* keys : Engine::current().scenes().findObjectsOfType<MenuKeys>(true)) {
+        keys->covers.push_back(tours.canvasTutorial);
     }
     if (OutOfSlotItem* full = messages.outOfSlot.get()) tours.keyCovers.push_back(full->gameObject().ref());
     if (NotificationPopup* note = messages.notification.get()) tours.keyCovers.push_back(note->gameObject().ref());

@@ -253,8 +253,15 @@ bool MenuKeys::anyKeyDown() const {
 void MenuKeys::update() {
     const std::int64_t frame = zb::Time::frameCount();
     if (frame == actedFrame_ || covered()) return;
-    // Pages turn and levels open under the cursor without a key: it follows.
-    settle();
+    // Pages turn and levels open under the cursor without a key: it follows, a few times a second,
+    // since walking the screen's buttons every frame costs more than the rest of a menu frame; a key
+    // pressed, or the button under the cursor gone, has the walk made at once.
+    bool moved = false;
+    for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter}) moved = moved || zb::Input::getKeyDown(k);
+    if (moved || anyKeyDown() || !usable(focused_) || frame >= nextWalk_ || frame < nextWalk_ - kWalkEvery) {
+        settle();
+        nextWalk_ = frame + kWalkEvery;
+    }
     // A message inside the screen with keys of its own answers them instead.
     if (nestedShown_) return;
     if (!anyKeyDown()) return;

@@ -89,4 +89,7 @@ private:
     zb::Ref<zb::GameObject> frame_;
     // One key press acts once: a message closed by Enter does not let the screen below take the Enter.
     static inline std::int64_t actedFrame_ = -1;
+    // Without a key, the cursor follows what changed under it once in this many frames.
+    static constexpr std::int64_t kWalkEvery = 6;
+    std::int64_t nextWalk_ = 0;
 };
