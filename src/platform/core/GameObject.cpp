@@ -108,10 +108,14 @@ void GameObject::destroyRecursive() {
     auto children = transform_.children();
     for (auto* child : children) child->gameObject().destroyRecursive();
     const bool wasActive = activeInHierarchy();
-    auto comps = components_;
-    for (auto& c : comps) {
+    // Plain pointers: components_ keeps owning them, and copying shared pointers costs two atomic
+    // operations each over a whole scene.
+    std::vector<Component*> comps;
+    comps.reserve(components_.size());
+    for (const auto& c : components_) comps.push_back(c.get());
+    for (Component* c : comps) {
         if (c->destroyed_) continue;
-        Engine::current().routines().stopAll(c.get());
+        Engine::current().routines().stopAll(c);
         if (wasActive) disableComponent(*c);
         if (c->awoken_) c->onDestroy();
         c->destroyed_ = true;

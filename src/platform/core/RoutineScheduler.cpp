@@ -132,10 +132,15 @@ void RoutineScheduler::stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::stopAll(const Component* owner) {
+    // Called for every component of every object a scene unload destroys: most own no routine.
+    bool any = false;
     for (auto& t : tasks_) {
-        if (t->owner == owner) t->stopped = true;
+        if (t->owner == owner && !t->stopped) {
+            t->stopped = true;
+            any = true;
+        }
     }
-    collect();
+    if (any) collect();
 }
 
 bool RoutineScheduler::isRunning(RoutineHandle h) const {
