@@ -14,10 +14,6 @@
 #include "services/YFireBaseAnalytic.h"
 
 namespace {
-constexpr int kDailyDays = PlayerData::kDailyDays;
-constexpr int kVipLevels = PlayerData::kVipLevels;
-constexpr int kGrownGifts = PlayerData::kGrownGifts;
-
 // Option targets that change stats.
 constexpr int kTargetDef = 0;
 constexpr int kTargetAtk = 1;

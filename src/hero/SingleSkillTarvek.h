@@ -18,7 +18,6 @@ public:
 
 private:
     zb::Routine comeBack();
-    zb::Transform* parent_ = nullptr;
     zb::Ref<zb::GameObject> parentObj_;
     zb::Vec3 localStart_{};
     float direction_ = 1.0f;

@@ -25,7 +25,7 @@ class Image;
 class Text;
 }  // namespace zb
 class Enemies;
-class EnemyDefine;
+struct EnemyDefine;
 class Hero;
 class Timer;
 class PetAnimation;

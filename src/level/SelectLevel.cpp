@@ -62,15 +62,15 @@ void Chapter::Level::showPlayed(int numStar) {
 }
 
 void Chapter::Level::setUI(const std::optional<HighScoreLevel>& data, const std::string& darkSprite,
-                           const std::string& lightSprite, int level, const std::string& chapterName) {
+                           const std::string& lightSprite, int level, const std::string& chapterCode) {
     showLocked();
     if (auto* line = prevLine.get()) line->sprite = darkSprite;
     // The first level of chapter 2 follows the last one of chapter 1.
     const std::string before =
-        level == 1 && chapterName == "2" ? storyName(1, SelectLevel::kLevelsPerChapter) : chapterName + "-" + std::to_string(level - 1);
+        level == 1 && chapterCode == "2" ? storyName(1, SelectLevel::kLevelsPerChapter) : chapterCode + "-" + std::to_string(level - 1);
     const auto prev = storyRecord(before, DataHolder::difficult);
     if (!prev) {
-        if (level == 1 && chapterName == "1") open(false, lightSprite);
+        if (level == 1 && chapterCode == "1") open(false, lightSprite);
     } else if (prev->numStar >= 1) {
         open(true, lightSprite);
     }

@@ -40,7 +40,7 @@ public:
 
         // Story form: `level` counts from 1; `data` is the level's own record at the current difficulty.
         void setUI(const std::optional<HighScoreLevel>& data, const std::string& darkSprite,
-                   const std::string& lightSprite, int level, const std::string& chapterName);
+                   const std::string& lightSprite, int level, const std::string& chapterCode);
         // Boss-battle form, with the boss record of "b1-" + level.
         void setUI(const std::optional<HighScoreLevelBoss>& data, const std::string& darkSprite,
                    const std::string& lightSprite, int level);

@@ -31,8 +31,8 @@ public:
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                auto parent = h.promise().parent;
-                return parent ? parent : std::noop_coroutine();
+                auto waiting = h.promise().parent;
+                return waiting ? waiting : std::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
