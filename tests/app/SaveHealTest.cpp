@@ -51,13 +51,16 @@ TEST(SaveHealTest, ADamagedPlayedSaveStartsKeepsWhatWasReadableAndPlaysOn) {
     ASSERT_EQ(runZorvik({"--headless", "--bot", "--data-dir", dir, "--seed", "9", "--mode", "survival"}), 0);
     const auto save = grown.path() / "prefs.sqlite3";
     ASSERT_GE(zbtest::pageCount(save), 12);
+    // A page of rows, not the tail of a long value: SQLite cannot tell a zeroed tail from a value.
+    const long rows = zbtest::firstTablePage(save, 12);
+    ASSERT_GT(rows, 0);
 
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> damage;
     };
     const std::vector<Case> cases = {
-        {"page 12 zeroed", [](const auto& f) { zbtest::zeroPage(f, 12); }},
+        {"a page of rows zeroed", [rows](const auto& f) { zbtest::zeroPage(f, rows); }},
         {"truncated", [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) - 3 * 4096); }},
     };
     for (const Case& c : cases) {

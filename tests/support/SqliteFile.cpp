@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -17,6 +18,17 @@ void zeroPage(const std::filesystem::path& file, long page, long pageSize) {
 
 long pageCount(const std::filesystem::path& file, long pageSize) {
     return static_cast<long>(std::filesystem::file_size(file)) / pageSize;
+}
+
+long firstTablePage(const std::filesystem::path& file, long from, long pageSize) {
+    std::ifstream f(file, std::ios::binary);
+    for (long page = std::max(2L, from); page <= pageCount(file, pageSize); ++page) {
+        f.seekg((page - 1) * pageSize);
+        char kind = 0;
+        // b-tree pages, leaf or interior, of a table or of a keyed table (an index b-tree)
+        if (f.get(kind) && (kind == 0x02 || kind == 0x05 || kind == 0x0A || kind == 0x0D)) return page;
+    }
+    return 0;
 }
 
 void execSql(const std::filesystem::path& file, const std::string& sql) {
