@@ -126,6 +126,16 @@ bool PrefStore::write(const std::string& key, const Held& value) {
 }
 
 bool PrefStore::commit() {
+    // A save of the value the file already holds (the game saves whole records again and again)
+    // changes nothing on disk: it is not written, and a frame of only such saves writes nothing.
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const auto on = rows_.find(it->first);
+        const Held& h = it->second;
+        const bool same = on == rows_.end() ? h.type == Type::Missing
+                                            : on->second.type == h.type && on->second.i == h.i &&
+                                                  on->second.f == h.f && on->second.s == h.s;
+        it = same ? pending_.erase(it) : std::next(it);
+    }
     if (pending_.empty()) return true;
     bool ok = db_ && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = write(it->first, it->second);
