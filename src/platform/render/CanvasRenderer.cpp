@@ -57,14 +57,16 @@ struct Parts {
     InputField* field = nullptr;
 };
 
+Parts lookUp(const GameObject& obj) {
+    return {obj.getComponent<Button>(), obj.getComponent<StateAnimator>(), obj.getComponent<RectTransform>(),
+            obj.getComponent<ScrollView>(), obj.getComponent<InputField>()};
+}
+
 class PartsCache {
 public:
     const Parts& of(const GameObject& obj) {
         auto [it, fresh] = parts_.try_emplace(&obj);
-        if (fresh) {
-            it->second = {obj.getComponent<Button>(), obj.getComponent<StateAnimator>(), obj.getComponent<RectTransform>(),
-                          obj.getComponent<ScrollView>(), obj.getComponent<InputField>()};
-        }
+        if (fresh) it->second = lookUp(obj);
         return it->second;
     }
 
@@ -76,9 +78,7 @@ private:
 PartsCache* g_parts = nullptr;
 
 Parts partsOf(const GameObject& obj) {
-    if (g_parts) return g_parts->of(obj);
-    return {obj.getComponent<Button>(), obj.getComponent<StateAnimator>(), obj.getComponent<RectTransform>(),
-            obj.getComponent<ScrollView>(), obj.getComponent<InputField>()};
+    return g_parts ? g_parts->of(obj) : lookUp(obj);
 }
 
 SDL_Rect pixelRect(const Rect& r) {
