@@ -199,15 +199,24 @@ void buildTours(Canvas& canvas, const MessageLayer& messages) {
     offerOnPress(root, "HomeShops", "BtnShop", tours, 1);
     offerOnPress(root, "HomeColumn", "BtnMission", tours, 5);
 
-    // The home screen's and every screen's keys stand aside under the tour; the tour's own stand
-    // aside under a message.
-    for (MenuKeys* keys : Engine::current().scenes().findObjectsOfType<MenuKeys>(true)) {
-        keys->covers.push_back(tours.canvasTutorial);
-    }
+    // The tour's keys stand aside under a message, which is drawn over it.
     if (OutOfSlotItem* full = messages.outOfSlot.get()) tours.keyCovers.push_back(full->gameObject().ref());
     if (NotificationPopup* note = messages.notification.get()) tours.keyCovers.push_back(note->gameObject().ref());
     if (QuitApp* quit = messages.quitApp.get()) tours.keyCovers.push_back(quit->gameObject().ref());
     if (RateUs* rate = messages.rateUs.get()) {
         if (GameObject* prompt = rate->gameObject().findChild("Prompt")) tours.keyCovers.push_back(prompt->ref());
+    }
+    // The home screen's and every screen's keys stand aside under the tour, but not a message's own:
+    // under both, nothing would answer the keys and a player without a mouse could not go on.
+    const auto inMessage = [&tours](const GameObject& obj) {
+        for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+            for (const auto& m : tours.keyCovers) {
+                if (m.get() == &t->gameObject()) return true;
+            }
+        }
+        return false;
+    };
+    for (MenuKeys* keys : Engine::current().scenes().findObjectsOfType<MenuKeys>(true)) {
+        if (!inMessage(keys->gameObject())) keys->covers.push_back(tours.canvasTutorial);
     }
 }

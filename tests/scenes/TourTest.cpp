@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/TestEngine.h"
+#include "ui/RateUs.h"
 #include "ui/TutorialData.h"
 #include "ui/TutorialManager.h"
 
@@ -140,6 +141,23 @@ TEST_F(TourTest, AFreshInstallMeetsTheWelcomeTourAndEachLitButtonLeadsOn) {
     EXPECT_NE(stored().find("\"status\":1"), std::string::npos);
     // The last press did what it always does: the first fight loads.
     EXPECT_TRUE(engine->runUntil([&] { return scene() == "GamePlay"; }, 120));
+}
+
+// A message that comes up over a running tour answers the keys itself: Backspace closes it, and the
+// tour goes on under it without having taken the key.
+TEST_F(TourTest, AMessageOverATourAnswersTheKeys) {
+    tapKey(Key::Enter);
+    ASSERT_TRUE(TutorialManager::isTutorialing);
+    const int step = tours().curStepID;
+    RateUs::ins->onShowEveryWhere();
+    for (int i = 0; i < 30; ++i) engine->step();
+    GameObject* prompt = find("Prompt");
+    ASSERT_TRUE(prompt && prompt->activeInHierarchy());
+    tapKey(Key::Backspace);
+    for (int i = 0; i < 30; ++i) engine->step();
+    EXPECT_FALSE(prompt->activeInHierarchy()) << "Backspace pressed its Later";
+    EXPECT_TRUE(TutorialManager::isTutorialing) << "the key was not the tour's skip";
+    EXPECT_EQ(tours().curStepID, step);
 }
 
 TEST_F(TourTest, ASkippedTourIsDoneForGood) {
