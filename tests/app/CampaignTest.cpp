@@ -13,10 +13,10 @@
 #include "app/Campaign.h"
 #include "app/CampaignPlot.h"
 #include "app/CampaignRecord.h"
-#include "app/GameRun.h"
 #include "economy/CountDownEnergy.h"
 #include "scenes/GameScenes.h"
 #include "support/StoredPrefs.h"
+#include "support/RunGame.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -101,18 +101,9 @@ struct Outcome {
 };
 
 Outcome runZorvik(const std::vector<std::string>& args) {
-    std::string error;
-    auto options = parseAppOptions(args, error);
-    EXPECT_TRUE(options) << error;
-    Outcome r;
-    if (!options) return r;
-    zbtest::resetGlobals();
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    r.code = runGame(*options);
-    std::istringstream out(testing::internal::GetCapturedStdout());
-    r.err = testing::internal::GetCapturedStderr();
-    zbtest::resetGlobals();
+    const zbtest::GameRun run = zbtest::runGameWith(args);
+    Outcome r{run.code, {}, run.err};
+    std::istringstream out(run.out);
     for (std::string line; std::getline(out, line);) r.lines.push_back(line);
     return r;
 }

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameRun.h"
 #include "app/ReplayFile.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefStore.h"
+#include "support/RunGame.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -17,18 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game as the command line starts it; the exit code.
-int runZorvik(const std::vector<std::string>& args) {
-    std::string error;
-    auto options = parseAppOptions(args, error);
-    EXPECT_TRUE(options) << error;
-    if (!options) return -1;
-    zbtest::resetGlobals();
-    testing::internal::CaptureStdout();
-    const int code = runGame(*options);
-    testing::internal::GetCapturedStdout();
-    zbtest::resetGlobals();
-    return code;
-}
+int runZorvik(const std::vector<std::string>& args) { return zbtest::runGameWith(args).code; }
 
 // The "seed: N" lines of the data directory's log.
 std::vector<std::string> seedLines(const fs::path& dir) {

@@ -9,35 +9,18 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/GameRun.h"
 #include "app/LevelCode.h"
 #include "app/ReplayFile.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefStore.h"
+#include "support/RunGame.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
+using Outcome = zbtest::GameRun;
 
-Outcome runZorvik(const std::vector<std::string>& args) {
-    std::string error;
-    auto options = parseAppOptions(args, error);
-    EXPECT_TRUE(options) << error;
-    Outcome r;
-    if (!options) return r;
-    zbtest::resetGlobals();
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    r.code = runGame(*options);
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    zbtest::resetGlobals();
-    return r;
-}
+Outcome runZorvik(const std::vector<std::string>& args) { return zbtest::runGameWith(args); }
 
 // The first hero's record as the save holds it; null when there is none.
 nlohmann::json storedHero(const std::filesystem::path& dir) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/GameRun.h"
 #include "app/ReplayFile.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefStore.h"
 #include "support/StoredPrefs.h"
+#include "support/RunGame.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -28,18 +28,11 @@ struct Outcome {
 
 // The game as the command line starts it, with its output lines parsed.
 Outcome runZorvik(std::vector<std::string> args) {
-    std::string error;
-    auto options = parseAppOptions(args, error);
-    EXPECT_TRUE(options) << error;
+    const zbtest::GameRun run = zbtest::runGameWith(args);
     Outcome r;
-    if (!options) return r;
-    zbtest::resetGlobals();
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    r.code = runGame(*options);
-    std::istringstream out(testing::internal::GetCapturedStdout());
-    r.err = testing::internal::GetCapturedStderr();
-    zbtest::resetGlobals();
+    r.code = run.code;
+    r.err = run.err;
+    std::istringstream out(run.out);
     for (std::string line; std::getline(out, line);) {
         if (!line.empty()) r.lines.push_back(nlohmann::json::parse(line));
     }

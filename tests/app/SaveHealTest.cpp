@@ -8,26 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/GameRun.h"
 #include "platform/store/PrefStore.h"
 #include "support/SqliteFile.h"
+#include "support/RunGame.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 int runZorvik(const std::vector<std::string>& args, std::string* out = nullptr) {
-    std::string error;
-    auto options = parseAppOptions(args, error);
-    EXPECT_TRUE(options) << error;
-    if (!options) return -1;
-    zbtest::resetGlobals();
-    testing::internal::CaptureStdout();
-    const int code = runGame(*options);
-    const std::string printed = testing::internal::GetCapturedStdout();
-    if (out) *out = printed;
-    zbtest::resetGlobals();
-    return code;
+    const zbtest::GameRun run = zbtest::runGameWith(args);
+    if (out) *out = run.out;
+    return run.code;
 }
 
 // Every key of a save with its text, as the store reads it (a damaged one heals while it is read).
