@@ -13,12 +13,20 @@ namespace zb {
 
 namespace {
 
-// Each channel becomes (d * (256 - a) + s * a) / 256: four pixels at a time in 16-bit lanes where
-// SSE2 is there (every x86-64), and the rest, two channels at a time, eight bits apart.
-void blendRow(std::uint32_t* row, int n, std::uint32_t src, std::uint32_t a) {
+// Each channel of `d` becomes (d * (256 - a) + s * a) / 256, two channels at a time, eight bits apart.
+std::uint32_t blendPixel(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
     const std::uint32_t ia = 256u - a;
+    const std::uint32_t rb = (((d & 0x00ff00ffu) * ia + (s & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu;
+    const std::uint32_t ag = ((((d >> 8) & 0x00ff00ffu) * ia + ((s >> 8) & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu;
+    return rb | (ag << 8);
+}
+
+// The same sum over a row, four pixels at a time in 16-bit lanes where SSE2 is there (every
+// x86-64), and the rest one by one.
+void blendRow(std::uint32_t* row, int n, std::uint32_t src, std::uint32_t a) {
     int i = 0;
 #if defined(__SSE2__)
+    const std::uint32_t ia = 256u - a;
     const __m128i zero = _mm_setzero_si128();
     const __m128i keep = _mm_set1_epi16(static_cast<short>(ia));
     const __m128i add = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero),
@@ -31,14 +39,7 @@ void blendRow(std::uint32_t* row, int n, std::uint32_t src, std::uint32_t a) {
         _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
     }
 #endif
-    const std::uint32_t rb = (src & 0x00ff00ffu) * a;
-    const std::uint32_t ag = ((src >> 8) & 0x00ff00ffu) * a;
-    for (; i < n; ++i) {
-        const std::uint32_t d = row[i];
-        const std::uint32_t outRB = (((d & 0x00ff00ffu) * ia + rb) >> 8) & 0x00ff00ffu;
-        const std::uint32_t outAG = ((((d >> 8) & 0x00ff00ffu) * ia + ag) >> 8) & 0x00ff00ffu;
-        row[i] = outRB | (outAG << 8);
-    }
+    for (; i < n; ++i) row[i] = blendPixel(row[i], src, a);
 }
 
 }  // namespace
@@ -105,10 +106,7 @@ bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const std::uint32_
                 d = s;
                 continue;
             }
-            const std::uint32_t ia = 256u - a;
-            const std::uint32_t rb = (((d & 0x00ff00ffu) * ia + (s & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu;
-            const std::uint32_t ag = ((((d >> 8) & 0x00ff00ffu) * ia + ((s >> 8) & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu;
-            d = rb | (ag << 8);
+            d = blendPixel(d, s, a);
         }
     }
     if (locked) SDL_UnlockSurface(surface);
