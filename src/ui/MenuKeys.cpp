@@ -239,15 +239,21 @@ void MenuKeys::showMark() {
     frame->setActive(true);
 }
 
-bool MenuKeys::anyKeyDown() const {
-    for (const Binding& binding : bindings) {
-        if (zb::Input::getKeyDown(binding.key)) return true;
-    }
-    if (stopCount() == 0) return false;
+namespace {
+// The keys that move the cursor or press what it is on.
+bool cursorKeyDown() {
     for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter}) {
         if (zb::Input::getKeyDown(k)) return true;
     }
     return false;
+}
+}  // namespace
+
+bool MenuKeys::anyKeyDown() const {
+    for (const Binding& binding : bindings) {
+        if (zb::Input::getKeyDown(binding.key)) return true;
+    }
+    return stopCount() > 0 && cursorKeyDown();
 }
 
 void MenuKeys::update() {
@@ -256,9 +262,7 @@ void MenuKeys::update() {
     // Pages turn and levels open under the cursor without a key: it follows, a few times a second,
     // since walking the screen's buttons every frame costs more than the rest of a menu frame; a key
     // pressed, or the button under the cursor gone, has the walk made at once.
-    bool moved = false;
-    for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter}) moved = moved || zb::Input::getKeyDown(k);
-    if (moved || anyKeyDown() || !usable(focused_) || frame >= nextWalk_ || frame < nextWalk_ - kWalkEvery) {
+    if (cursorKeyDown() || anyKeyDown() || !usable(focused_) || frame >= nextWalk_ || frame < nextWalk_ - kWalkEvery) {
         settle();
         nextWalk_ = frame + kWalkEvery;
     }
